@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/FileLoadScanRootDirType.h"
+#include "engine/Platform.h"
+#include "storage/ColorSchemeSet.h"
+#include "storage/StoredAppSettingsRuntimeRep.h"
+#include "storage/TrackLibraryScanDirType.h"
+
+#include <optional>
+
+namespace quavolin {
+
+// The one process-wide holder of what outlives a screen. Filled once at start-up and read
+// by every screen; the settings record is changed in place and saved explicitly.
+class GlobalStatics
+{
+public:
+    GlobalStatics() = delete;
+
+    static inline ColorSchemeSet mainColorSchemeSet;
+    static inline bool isInitialized = false;
+    static inline QString appVerInfo;
+    static inline StoredAppSettingsRuntimeRep currActStorAppSettRuntRep;
+    // The settings file was read damaged: it is kept aside before the first save over it.
+    static inline bool currActStorAppSettFileWasDamaged = false;
+    static inline TrackLibraryScanDirType targTrackLibraryScanDirType = TrackLibraryScanDirType::WindowsDesktopDevTestFolder;
+    static inline FileLoadScanRootDirType targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+    // The operating system: persistent data directory, screen orientation.
+    static inline Platform* targPlatform = nullptr;
+
+    // Every scheme named `input` becomes current in turn, so the last one wins; an unknown
+    // name keeps the current scheme.
+    static void SetCurrColorScheme(const QString& input);
+    // Null until a scheme has been set.
+    [[nodiscard]] static const ColorScheme* GetCurrColorScheme();
+
+    // Writes the settings in force to "QuavolinAppSettings_Main.qvas" in the persistent data
+    // directory. The record keeps its changes whether or not the write succeeds.
+    static bool SaveCurrActStorAppSettRuntRepOverLocalFile(QString* error = nullptr);
+
+    // Landscape only (either side), for the track play screen.
+    static void TrigOnlyLandscapeScreenOrientations();
+    // Any orientation, for every other screen.
+    static void TrigNoScreenOrientationLimits();
+
+private:
+    static inline std::optional<ColorScheme> currColorScheme;
+};
+
+} // namespace quavolin

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/FileHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quavolin::files {
+
+bool exists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile current(path);
+    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return WriteOutcome::Unchanged;
+    return writeWholeFile(path, bytes, error) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+bool keepDamagedAside(const QString& path)
+{
+    QString target = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".broken%1").arg(n);
+    return QFile::copy(path, target);
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > kMaxReadBytes) {
+        if (error)
+            *error = QStringLiteral("%1 is too large to read (%2 bytes)").arg(path).arg(file.size());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QString> readWholeText(const QString& path, QString* error)
+{
+    auto bytes = readWholeFile(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+std::optional<QStringList> readLines(const QString& path, QString* error)
+{
+    auto text = readWholeText(path, error);
+    if (!text)
+        return std::nullopt;
+    text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text->split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString firstFileMatching(const QString& dir, const QString& pattern)
+{
+    const QDir directory(dir);
+    const QStringList names = directory.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    return names.isEmpty() ? QString() : dir + QLatin1Char('/') + names.first();
+}
+
+} // namespace quavolin::files

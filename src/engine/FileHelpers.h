@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quavolin::files {
+
+// Larger files are refused by the readers: nothing the app stores comes near it, and a
+// stray multi-gigabyte file must not take the app down.
+inline constexpr qint64 kMaxReadBytes = 256 * 1024 * 1024;
+
+[[nodiscard]] bool exists(const QString& path);
+
+// Replaces the whole file atomically: either the new bytes are there, complete, or the old
+// file is untouched. On failure `error` says why.
+[[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+enum class WriteOutcome { Written, Unchanged, Failed };
+// As writeWholeFile, but leaves the file alone when it already holds exactly these bytes.
+[[nodiscard]] WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes,
+                                                   QString* error = nullptr);
+
+// Copies a file that was read damaged to path + ".broken" (".broken2", ... when that is taken)
+// before anything is written over it.
+bool keepDamagedAside(const QString& path);
+
+[[nodiscard]] std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
+// UTF-8 text; invalid sequences become replacement characters.
+[[nodiscard]] std::optional<QString> readWholeText(const QString& path, QString* error = nullptr);
+// Lines split at "\n", "\r\n" or "\r"; a final terminator does not add an empty line.
+[[nodiscard]] std::optional<QStringList> readLines(const QString& path, QString* error = nullptr);
+
+// "dir/name" of the first file (by name) in dir whose name matches the wildcard pattern
+// (for example "*.qvas"), or an empty string when there is none.
+[[nodiscard]] QString firstFileMatching(const QString& dir, const QString& pattern);
+
+} // namespace quavolin::files

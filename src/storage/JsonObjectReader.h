@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/JsonDocument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quavolin::json {
+
+// Reads the members of one JSON object leniently: a missing member gives the empty value,
+// any JSON number serves a float or int member, a member of the wrong type reads as
+// missing, and an array element of the wrong type becomes the empty element in its place
+// (the array keeps its length). Anything of the wrong type marks the object as damaged.
+class JsonObjectReader
+{
+public:
+    explicit JsonObjectReader(const Value& object) : m_object(object) {}
+
+    [[nodiscard]] QString string(const char16_t* name);
+    [[nodiscard]] QStringList strings(const char16_t* name);
+    [[nodiscard]] QList<float> floats(const char16_t* name);
+    [[nodiscard]] float number(const char16_t* name);
+    [[nodiscard]] int integer(const char16_t* name);
+
+    // Some member or element had the wrong type.
+    [[nodiscard]] bool damaged() const { return m_damaged; }
+    void markDamaged() { m_damaged = true; }
+
+private:
+    // The member's value if present and of the given kind; marks damage when present but not.
+    const Value* member(const char16_t* name, bool (Value::*isKind)() const);
+
+    const Value& m_object;
+    bool m_damaged = false;
+};
+
+} // namespace quavolin::json

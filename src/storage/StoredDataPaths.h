@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace quavolin {
+
+// Where the stored files live. `dataDir` is the persistent data directory, without a
+// trailing separator; paths are joined with "/".
+class StoredDataPaths
+{
+public:
+    StoredDataPaths() = delete;
+
+    [[nodiscard]] static QString settingsFileForWriting(const QString& dataDir)
+    {
+        return dataDir + QStringLiteral("/QuavolinAppSettings_Main.qvas");
+    }
+    [[nodiscard]] static QString indexFileForCreation(const QString& dataDir)
+    {
+        return dataDir + QStringLiteral("/QuavolinTrackLib_Main.qvtl");
+    }
+    // The library index in use: the first "*.qvtl" file of the directory, or "" if none.
+    [[nodiscard]] static QString findIndexFile(const QString& dataDir);
+    // The first "*.qvas" file of the directory, or "" if none.
+    [[nodiscard]] static QString findSettingsFile(const QString& dataDir);
+
+    [[nodiscard]] static QString playlistFile(const QString& dataDir, const QString& name)
+    {
+        return dataDir + QStringLiteral("/QuavolinTrackPlaylist_") + name + QStringLiteral(".qvtp");
+    }
+    // A track's configuration lies beside its audio file.
+    [[nodiscard]] static QString trackConfigFile(const QString& audioPath) { return audioPath + QStringLiteral(".qvtc"); }
+};
+
+} // namespace quavolin

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, builds, and runs every test: the suite under ASan+UBSan first,
+# then the real-time audio tests (label "realtime") in the plain build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+quavolin_install_missing
+jobs="$(quavolin_jobs)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUAVOLIN_SANITIZE=ON -DQUAVOLIN_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -LE realtime -j "$jobs"
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+if ctest --test-dir build -N -L realtime | grep -q 'Total Tests: [1-9]'; then
+    eval "$(tools/start-null-sink.sh)"
+    ctest --test-dir build --output-on-failure -L realtime
+fi
