@@ -11,6 +11,10 @@
 
 namespace quavolin {
 
+class GenLoadOvController;
+class ResponsiveUIController;
+class SceneChangeController;
+
 // The one process-wide holder of what outlives a screen. Filled once at start-up and read
 // by every screen; the settings record is changed in place and saved explicitly.
 class GlobalStatics
@@ -28,6 +32,9 @@ public:
     static inline FileLoadScanRootDirType targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
     // The operating system: persistent data directory, screen orientation.
     static inline Platform* targPlatform = nullptr;
+    static inline GenLoadOvController* targGenLoadOvCont = nullptr;
+    static inline ResponsiveUIController* targMainResponsiveUIController = nullptr;
+    static inline SceneChangeController* targSceneChangeController = nullptr;
 
     // Every scheme named `input` becomes current in turn, so the last one wins; an unknown
     // name keeps the current scheme.

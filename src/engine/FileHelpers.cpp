@@ -16,7 +16,10 @@ bool exists(const QString& path)
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() does not notice a failed flush of the write buffer and would rename a
+    // truncated file over the old one (a full disk), so the flush is checked first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         file.cancelWriting();
@@ -33,12 +36,25 @@ WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& byte
     return writeWholeFile(path, bytes, error) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-bool keepDamagedAside(const QString& path)
+namespace {
+QString freeDamagedName(const QString& path)
 {
     QString target = path + QStringLiteral(".broken");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = path + QStringLiteral(".broken%1").arg(n);
-    return QFile::copy(path, target);
+    return target;
+}
+} // namespace
+
+bool keepDamagedAside(const QString& path)
+{
+    return QFile::copy(path, freeDamagedName(path));
+}
+
+QString moveDamagedAside(const QString& path)
+{
+    const QString target = freeDamagedName(path);
+    return QFile::rename(path, target) ? target : QString();
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error)

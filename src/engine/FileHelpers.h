@@ -26,6 +26,9 @@ enum class WriteOutcome { Written, Unchanged, Failed };
 // Copies a file that was read damaged to path + ".broken" (".broken2", ... when that is taken)
 // before anything is written over it.
 bool keepDamagedAside(const QString& path);
+// Renames a damaged file the same way, so that nothing reads it again. Returns the new path,
+// or "" when it could not be renamed.
+QString moveDamagedAside(const QString& path);
 
 [[nodiscard]] std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
 // UTF-8 text; invalid sequences become replacement characters.

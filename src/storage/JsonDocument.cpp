@@ -7,8 +7,7 @@ namespace quavolin::json {
 
 namespace {
 
-// A read-only stream over exactly `length` UTF-16 units, so text after an embedded NUL is
-// still seen by the parser (and rejected).
+// A read-only stream over exactly `length` UTF-16 units.
 struct Utf16Stream
 {
     using Ch = char16_t;
@@ -25,10 +24,42 @@ struct Utf16Stream
     size_t PutEnd(Ch*) { return 0; }
 };
 
+bool isHexEscape(QStringView text, qsizetype at, char16_t lo, char16_t hi)
+{
+    if (at < 0 || at + 6 > text.size() || text[at] != u'\\' || text[at + 1] != u'u')
+        return false;
+    // Backslashes pair up: this one starts an escape only if the run it ends is odd.
+    qsizetype run = 1;
+    while (at - run >= 0 && text[at - run] == u'\\')
+        ++run;
+    bool ok = false;
+    const uint unit = text.mid(at + 2, 4).toUInt(&ok, 16);
+    return run % 2 == 1 && ok && unit >= lo && unit <= hi;
+}
+
+// RapidJSON takes a NUL for the end of the text (so "{}\0..." would read as an empty object),
+// and its debug build asserts on an escaped low surrogate that follows no high one. Neither
+// belongs in valid JSON, so both are refused before parsing.
+QString refusedBeforeParsing(QStringView text)
+{
+    if (const qsizetype at = text.indexOf(QChar(0)); at >= 0)
+        return QStringLiteral("not valid JSON (a NUL character at offset %1)").arg(at);
+    for (qsizetype at = text.indexOf(u"\\u"); at >= 0; at = text.indexOf(u"\\u", at + 2)) {
+        if (isHexEscape(text, at, 0xDC00, 0xDFFF) && !isHexEscape(text, at - 6, 0xD800, 0xDBFF))
+            return QStringLiteral("not valid JSON (a lone surrogate escape at offset %1)").arg(at);
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<Document> parseObject(const QString& text, QString* error)
 {
+    if (const QString refused = refusedBeforeParsing(text); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return std::nullopt;
+    }
     Document doc;
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     Utf16Stream stream{units, units, units + text.size()};

@@ -49,10 +49,11 @@ struct JsonPrettyWriter::Impl
     }
 
     // Shortest text that reads back as the same float; JSON has no infinity or NaN, so
-    // those are written as 0.
+    // those are written as 0. So is -0, which would read back as the integer 0 and make the
+    // next write differ.
     template <typename W> static void real(W& w, float value)
     {
-        if (!std::isfinite(value))
+        if (!std::isfinite(value) || value == 0.0f)
             value = 0.0f;
         char ascii[32];
         const auto res = std::to_chars(ascii, ascii + sizeof ascii, value);

@@ -9,8 +9,14 @@ namespace quavolin {
 bool writeStoredFile(const QString& path, const QByteArray& bytes, bool overDamaged, QString* error)
 {
     // Our own serialisation never reads back damaged, so the bytes always differ here.
-    if (overDamaged && files::exists(path) && files::keepDamagedAside(path))
+    if (overDamaged && files::exists(path)) {
+        if (!files::keepDamagedAside(path)) {
+            if (error)
+                *error = QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(path);
+            return false;
+        }
         qCWarning(lcStorage) << "kept the damaged file" << path << "aside before replacing it";
+    }
     return files::writeWholeFileIfChanged(path, bytes, error) != files::WriteOutcome::Failed;
 }
 

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quavolin.Shell
+import "internal"
+
+// The intro: a staff draws in, a play head sweeps it and four quavers land on the beat, the
+// name follows, and everything fades out at the end. Every frame is a function of the intro
+// player's time, so the same time always shows the same picture.
+Item {
+    id: root
+
+    // A FrameAnimationPlayer: time and length in seconds.
+    required property QtObject intro
+
+    readonly property real time: root.intro?.time ?? 0
+    readonly property real length: root.intro?.length ?? 2
+    // Designed at 1280 x 720; smaller or portrait windows scale it down whole.
+    readonly property real designScale: Math.min(width / 1280, height / 720)
+
+    // 0 before `from`, 1 after `to`, eased in between.
+    function ease(from: real, to: real): real {
+        const x = Math.max(0, Math.min(1, (root.time - from) / (to - from)));
+        return x * x * (3 - 2 * x);
+    }
+
+    Rectangle {
+        objectName: "introContent"
+        anchors.fill: parent
+        color: Theme.background
+        opacity: 1 - root.ease(root.length - 0.45, root.length - 0.05)
+
+        Item {
+            anchors.centerIn: parent
+            width: motif.width
+            height: motif.height + title.anchors.topMargin + title.height + tagline.anchors.topMargin
+                    + tagline.height
+
+            QuaverMotif {
+                id: motif
+                anchors.horizontalCenter: parent.horizontalCenter
+                time: root.time
+                space: 14 * root.designScale
+            }
+            Text {
+                id: title
+                objectName: "introTitle"
+                anchors.top: motif.bottom
+                anchors.topMargin: 40 * root.designScale
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Quavolin"
+                color: Theme.text
+                font.pixelSize: 68 * root.designScale
+                font.bold: true
+                font.letterSpacing: (3 + 14 * (1 - root.ease(0.7, 1.3))) * root.designScale
+                opacity: root.ease(0.7, 1.15)
+            }
+            Text {
+                id: tagline
+                objectName: "introTagline"
+                anchors.top: title.bottom
+                anchors.topMargin: 10 * root.designScale
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Rehearse and perform over your backing tracks")
+                color: Theme.textSecondary
+                font.pixelSize: 20 * root.designScale
+                opacity: root.ease(1.05, 1.4)
+            }
+        }
+    }
+}

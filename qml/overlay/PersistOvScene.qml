@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import "internal"
+
+// The overlay above every screen, for the life of the app: the pickers' places, the
+// rate-and-review panel, the loading overlay and the notice popup, top to bottom last.
+Item {
+    id: root
+
+    // The services shown here. Any of them may be null while the app is being put together,
+    // so every use is guarded.
+    required property QtObject loadOverlay
+    required property QtObject navigation
+    required property QtObject notice
+
+    Item {
+        objectName: "fileChooserPlace"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "quickLibraryPickerPlace"
+        anchors.fill: parent
+    }
+
+    RateReviewPanel {
+        objectName: "rateReviewPanel"
+        anchors.fill: parent
+        shown: root.navigation?.isRateReviewPromptShown ?? false
+        onRateClicked: root.navigation?.rateAndReview()
+        onContactClicked: root.navigation?.contactSupport()
+        onCancelClicked: root.navigation?.cancelRateReviewPrompt()
+    }
+
+    LoadingOverlay {
+        anchors.fill: parent
+        fullShown: root.loadOverlay?.isActiveFullObsBack ?? false
+        slightShown: root.loadOverlay?.isActiveSlightObsBack ?? false
+        animationTime: root.loadOverlay?.loadingAnimation?.time ?? 0
+        animationLength: root.loadOverlay?.loadingAnimation?.length ?? 1
+    }
+
+    NoticePopup {
+        objectName: "noticePopup"
+        anchors.fill: parent
+        shown: root.notice?.isActive ?? false
+        title: root.notice?.title ?? ""
+        text: root.notice?.text ?? ""
+        onOkClicked: root.notice?.dismiss()
+    }
+}

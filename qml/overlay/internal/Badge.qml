@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+
+// A round sign at the head of a card.
+Rectangle {
+    id: root
+
+    property string glyph
+    property color tint
+
+    width: 56
+    height: 56
+    radius: width / 2
+    color: Qt.rgba(tint.r, tint.g, tint.b, 0.16)
+
+    Text {
+        anchors.centerIn: parent
+        text: root.glyph
+        color: root.tint
+        font.pixelSize: 28
+        font.bold: true
+    }
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Quavolin.Shell
+
+// The loading overlay: a fully obscuring backdrop while screens change, a slightly obscuring
+// one while a screen rebuilds. Both fade out over a second when their flag clears.
+Item {
+    id: root
+
+    property bool fullShown: false
+    property bool slightShown: false
+    // The looping loading animation's play head.
+    property real animationTime: 0
+    property real animationLength: 1
+
+    FadingLayer {
+        objectName: "fullObsBackdrop"
+        anchors.fill: parent
+        shown: root.fullShown
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 22
+
+            EqualiserAnimation {
+                anchors.horizontalCenter: parent.horizontalCenter
+                time: root.animationTime
+                length: root.animationLength
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Loading")
+                color: Theme.textSecondary
+                font.pixelSize: 18
+                font.letterSpacing: 1
+            }
+        }
+    }
+
+    FadingLayer {
+        objectName: "slightObsBackdrop"
+        anchors.fill: parent
+        shown: root.slightShown
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+            opacity: 0.55
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 112
+            height: 112
+            radius: Theme.cardRadius
+            color: Theme.surface
+            border.color: Theme.surfaceRaised
+            border.width: 1
+
+            EqualiserAnimation {
+                anchors.centerIn: parent
+                time: root.animationTime
+                length: root.animationLength
+                barWidth: 6
+                maxHeight: 40
+            }
+        }
+    }
+}

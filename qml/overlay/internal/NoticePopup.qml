@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Quavolin.Shell
+
+// Says that something went wrong and what the user can do about it.
+ModalCard {
+    id: root
+
+    property string title
+    property string text
+
+    signal okClicked
+
+    Badge {
+        glyph: "!"
+        tint: Theme.attention
+    }
+    Text {
+        objectName: "noticeTitle"
+        width: parent.width
+        text: root.title
+        color: Theme.text
+        font.pixelSize: 26
+        font.bold: true
+        wrapMode: Text.WordWrap
+    }
+    Text {
+        objectName: "noticeText"
+        width: parent.width
+        text: root.text
+        color: Theme.textSecondary
+        font.pixelSize: 18
+        lineHeight: 1.2
+        wrapMode: Text.WordWrap
+        maximumLineCount: 10
+        elide: Text.ElideRight
+    }
+    Item {
+        width: 1
+        height: 8
+    }
+    RowLayout {
+        width: parent.width
+
+        Item {
+            Layout.fillWidth: true
+        }
+        PanelButton {
+            objectName: "noticeOkButton"
+            Layout.minimumWidth: 120
+            primary: true
+            text: qsTr("OK")
+            onClicked: root.okClicked()
+        }
+    }
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Quavolin.Shell
+
+// A touch-sized button: `primary` for the one main choice, `quiet` for the way out.
+Button {
+    id: control
+
+    property bool primary: false
+    property bool quiet: false
+
+    implicitHeight: Theme.touchTarget
+    topInset: 0
+    bottomInset: 0
+    leftPadding: 24
+    rightPadding: 24
+    font.pixelSize: 17
+    font.bold: true
+    font.capitalization: Font.MixedCase
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.quiet ? Theme.textSecondary : Theme.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: Theme.controlRadius
+        color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
+             : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
+             : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
+        border.color: Theme.accent
+        border.width: control.visualFocus ? 2 : 0
+    }
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/GlobalStaticsLaunchSetter.h"
+
+#include "core/GenLoadOvController.h"
+#include "core/GlobalStatics.h"
+#include "core/ResponsiveUIController.h"
+#include "core/SceneChangeController.h"
+#include "storage/AppVerInfo.h"
+
+namespace quavolin {
+
+void GlobalStaticsLaunchSetter::SetGlobalStatics()
+{
+    m_hasTrigSetComm = true;
+    GlobalStatics::mainColorSchemeSet = targColorSchemeSet;
+    GlobalStatics::appVerInfo = appVerInfo();
+    GlobalStatics::targPlatform = &m_platform;
+
+    // The library lives in the app's data directory everywhere; left at the default value
+    // it would never list anything.
+    GlobalStatics::targTrackLibraryScanDirType = TrackLibraryScanDirType::PersistentDataPath;
+    switch (m_platform.kind()) {
+    case PlatformKind::Android:
+        GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::AndroidEnviroDirDocs;
+        break;
+    default:
+        GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+        break;
+    }
+
+    GlobalStatics::targGenLoadOvCont = m_tags.find<GenLoadOvController>(QStringLiteral("CurrActGenLoadOvContForGlobStat"));
+    GlobalStatics::targMainResponsiveUIController =
+        m_tags.find<ResponsiveUIController>(QStringLiteral("CurrActRespUIContForGlobStat"));
+    GlobalStatics::targSceneChangeController =
+        m_tags.find<SceneChangeController>(QStringLiteral("CurrActSceneChangeContForGlobStat"));
+
+    GlobalStatics::SetCurrColorScheme(QStringLiteral("StandardDark"));
+    GlobalStatics::isInitialized = true;
+}
+
+} // namespace quavolin

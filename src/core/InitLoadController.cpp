@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/InitLoadController.h"
+
+#include "core/CoreLog.h"
+#include "core/GlobalStatics.h"
+#include "core/SceneChangeController.h"
+#include "core/SceneChangeContTypes.h"
+#include "engine/FileHelpers.h"
+#include "engine/FrameAnimationPlayer.h"
+#include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/StoredTrackLibJSONConverter.h"
+
+#include <cmath>
+
+namespace quavolin {
+
+using S = InitLoadContLoadState;
+
+namespace {
+constexpr float kIntroEndMargin = 0.2f;
+}
+
+InitLoadController::InitLoadController(Services services, QObject* parent) : QObject(parent), m_s(services)
+{
+    m_frames = m_s.clock->subscribe([this](float) { step(); }, -100);
+}
+
+QObject* InitLoadController::intro() const
+{
+    return m_s.targIntAnVidVidPlay;
+}
+
+bool InitLoadController::IsLargeScreen(QSize pixels, float dpi)
+{
+    const int w = pixels.width();
+    const int h = pixels.height();
+    if (w <= 0 || h <= 0 || dpi <= 0.0f)
+        return false;
+    const int q = std::max(w, h) / std::min(w, h);
+    const float g = std::sqrt(std::pow(h / dpi, 2.0f) + std::pow(w / dpi, 2.0f));
+    return q < 2 && g >= 6.5f;
+}
+
+int InitLoadController::TargetFrameRate(PlatformKind kind, bool forceMaxFps)
+{
+    const bool device = kind == PlatformKind::Android || kind == PlatformKind::IOS;
+    if (!device)
+        return 0;
+    return forceMaxFps ? 60 : 30;
+}
+
+void InitLoadController::Start()
+{
+    if (m_state == S::NotLoadedAndInitialized)
+        setState(S::LoadingIntroAnimVidAndGenLoadAnimVid);
+}
+
+void InitLoadController::setState(InitLoadContLoadState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void InitLoadController::applyDeviceCanvasAdjustment(UiCanvas* canvas) const
+{
+    if (!canvas || !m_s.platform->isDevice())
+        return;
+    const bool large = IsLargeScreen(m_s.platform->screenPixelSize(), m_s.platform->screenDpi());
+    canvas->setScaleFactor(canvas->scaleFactor() + (large ? -1.0 : -4.5));
+}
+
+void InitLoadController::step()
+{
+    switch (m_state) {
+    case S::NotLoadedAndInitialized:
+    case S::WaitForLoadingPersistOvScene:
+        break;
+    case S::LoadingIntroAnimVidAndGenLoadAnimVid:
+        applyDeviceCanvasAdjustment(m_s.targCanvForInitPlatSpecBaseScaleFac);
+        if (m_s.targIntAnVidVidPlay)
+            m_s.targIntAnVidVidPlay->prepare();
+        setState(S::WaitForLoadingIntroAnimVidAndGenLoadAnimVid);
+        break;
+    case S::WaitForLoadingIntroAnimVidAndGenLoadAnimVid:
+        if (!m_s.targIntAnVidVidPlay || m_s.targIntAnVidVidPlay->isPrepared()) {
+            if (m_s.targIntAnVidVidPlay)
+                m_s.targIntAnVidVidPlay->play();
+            setState(S::PlayingIntroAnimVid);
+        }
+        break;
+    case S::PlayingIntroAnimVid: {
+        const auto* intro = m_s.targIntAnVidVidPlay;
+        const bool ended = !intro || intro->time() >= intro->length() - kIntroEndMargin;
+        if (ended && !m_introWait.isRunning() && !m_hasSetIntVidWaitChan) {
+            m_introWait = LoadStateIntroVidWaitChanger();
+            m_introWait.start(*m_s.clock);
+        }
+        break;
+    }
+    case S::LoadingPersistOvScene:
+        if (!m_hasInitPerOvScLoad) {
+            m_overlayLoad = LoadPersistOvSceneIntCo();
+            m_overlayLoad.start(*m_s.clock);
+        }
+        break;
+    case S::SettingGlobalStatics:
+        if (!m_s.launchSetter->GetHasTrigSetCommBoolState()) {
+            applyDeviceCanvasAdjustment(m_s.overlayCanvas);
+            m_s.launchSetter->SetGlobalStatics();
+        }
+        setState(S::WaitForSettingGlobalStatics);
+        break;
+    case S::WaitForSettingGlobalStatics:
+        if (GlobalStatics::isInitialized)
+            setState(S::DetAppAppSettAction);
+        break;
+    case S::DetAppAppSettAction:
+        setState(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath()).isEmpty() ? S::CreaAndPopAppSett
+                                                                                               : S::LoadingAppSett);
+        break;
+    case S::CreaAndPopAppSett:
+        // A failed write is tried again on the next frame.
+        if (createSettingsFile())
+            setState(S::WaitForCreaAndPopAppSett);
+        break;
+    case S::WaitForCreaAndPopAppSett:
+    case S::WaitForLoadingAppSett:
+        setState(S::DetAppTrackLibAction);
+        break;
+    case S::LoadingAppSett:
+        setState(loadSettingsFile() ? S::WaitForLoadingAppSett : S::DetAppAppSettAction);
+        break;
+    case S::DetAppTrackLibAction:
+        setState(StoredDataPaths::findIndexFile(m_s.platform->persistentDataPath()).isEmpty() ? S::CreaTrackLib
+                                                                                            : S::FinalLoadInitOps);
+        break;
+    case S::CreaTrackLib:
+        if (createIndexFile())
+            setState(S::WaitForCreaTrackLib);
+        break;
+    case S::WaitForCreaTrackLib:
+        setState(S::FinalLoadInitOps);
+        break;
+    case S::FinalLoadInitOps:
+        if (!m_hasTrigInitScLoad) {
+            m_hasTrigInitScLoad = true;
+            SceneChangeController* nav =
+                m_s.sceneChange ? m_s.sceneChange : GlobalStatics::targSceneChangeController;
+            if (nav)
+                nav->LoadInitScene(GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
+            else
+                qCWarning(lcCore) << "there is no navigation service to load the first screen";
+        }
+        setState(S::WaitForFinalLoadInitOps);
+        break;
+    case S::WaitForFinalLoadInitOps:
+        setState(S::LoadedAndInitialized);
+        break;
+    case S::LoadedAndInitialized: {
+        SceneChangeController* nav = m_s.sceneChange ? m_s.sceneChange : GlobalStatics::targSceneChangeController;
+        if (nav)
+            nav->initSceneLoadFinAllow = true;
+        break;
+    }
+    }
+}
+
+Routine InitLoadController::LoadStateIntroVidWaitChanger()
+{
+    co_await seconds(introVidEndWaitTime);
+    if (m_hasSetIntVidWaitChan)
+        co_return;
+    m_hasSetIntVidWaitChan = true;
+    setState(S::LoadingPersistOvScene);
+}
+
+Routine InitLoadController::LoadPersistOvSceneIntCo()
+{
+    m_hasInitPerOvScLoad = true;
+    setState(S::WaitForLoadingPersistOvScene);
+    const auto load = m_s.scenes->LoadSceneAsync(SceneNames::overlayScene());
+    co_await untilDone(load);
+    m_s.scenes->SetActiveScene(SceneNames::overlayScene());
+    setState(S::SettingGlobalStatics);
+}
+
+StoredAppSettingsRuntimeRep InitLoadController::defaultSettings() const
+{
+    StoredAppSettingsRuntimeRep rep;
+    if (m_s.platform->isDevice()) {
+        const bool large = IsLargeScreen(m_s.platform->screenPixelSize(), m_s.platform->screenDpi());
+        rep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen = large ? -1.0f : -4.5f;
+        rep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay = large ? -2.5f : -8.0f;
+    }
+    return rep;
+}
+
+bool InitLoadController::createSettingsFile()
+{
+    const StoredAppSettingsRuntimeRep rep = defaultSettings();
+    const QString path = StoredDataPaths::settingsFileForWriting(m_s.platform->persistentDataPath());
+    const QString text = StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true);
+    QString error;
+    if (!files::writeWholeFile(path, text.toUtf8(), &error)) {
+        qCWarning(lcCore) << error;
+        return false;
+    }
+    GlobalStatics::currActStorAppSettRuntRep = rep;
+    GlobalStatics::currActStorAppSettFileWasDamaged = false;
+    return true;
+}
+
+bool InitLoadController::loadSettingsFile()
+{
+    const QString path = StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath());
+    StoredFileReadReport report;
+    const auto text = files::readWholeText(path, &report.error);
+    const auto rep = text ? StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text, &report)
+                          : std::nullopt;
+    if (rep) {
+        GlobalStatics::currActStorAppSettRuntRep = *rep;
+        GlobalStatics::currActStorAppSettFileWasDamaged = report.damaged;
+        return true;
+    }
+    // An unreadable settings file would stop the app from ever starting: it is kept aside,
+    // and another one is read or a fresh one created.
+    const QString aside = files::moveDamagedAside(path);
+    qCWarning(lcCore) << "the settings file" << path << "cannot be read:" << report.error;
+    if (!aside.isEmpty()) {
+        qCWarning(lcCore) << "kept it aside as" << aside;
+        return false;
+    }
+    // It cannot even be renamed: run on the defaults; the first save keeps a copy of it.
+    GlobalStatics::currActStorAppSettRuntRep = defaultSettings();
+    GlobalStatics::currActStorAppSettFileWasDamaged = true;
+    return true;
+}
+
+bool InitLoadController::createIndexFile()
+{
+    const QString path = StoredDataPaths::indexFileForCreation(m_s.platform->persistentDataPath());
+    QString error;
+    if (!files::writeWholeFile(path, StoredTrackLibJSONConverter::ToJSON({}, false), &error)) {
+        qCWarning(lcCore) << error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace quavolin

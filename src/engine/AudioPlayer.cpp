@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/AudioPlayer.h"
+
+#include "engine/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quavolin {
+
+AudioPlayer::AudioPlayer(AudioMixer& mixer, QObject* parent)
+    : QObject(parent), m_mixer(mixer), m_voice(mixer.acquireVoice())
+{
+    m_voice.setVolume(m_volume);
+    // A replaced clip is freed here, on the GUI thread, once the audio thread has let go of it.
+    m_releaseTimer.setInterval(20);
+    connect(&m_releaseTimer, &QTimer::timeout, this, [this] {
+        if (!m_voice.releaseRetiredClips())
+            m_releaseTimer.stop();
+    });
+    submit();
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    m_clip.reset();
+    m_playing = false;
+    submit();
+    m_mixer.releaseVoice(m_voice);
+}
+
+void AudioPlayer::setClip(std::shared_ptr<const AudioClip> clip)
+{
+    m_clip = std::move(clip);
+    m_playing = false;
+    m_startFrame = 0;
+    submit();
+}
+
+float AudioPlayer::clipLength() const
+{
+    return m_clip ? m_clip->lengthSeconds() : 0.f;
+}
+
+AudioClip::LoadState AudioPlayer::loadState() const
+{
+    return m_clip ? m_clip->loadState() : AudioClip::LoadState::Unloaded;
+}
+
+void AudioPlayer::play()
+{
+    if (!m_clip || isPlaying())
+        return;
+    if (m_startFrame >= static_cast<double>(m_clip->frames()))
+        m_startFrame = 0;
+    m_playing = true;
+    submit();
+}
+
+void AudioPlayer::pause()
+{
+    const double heard = follow();
+    if (!m_playing)
+        return;
+    m_startFrame = heard;
+    m_playing = false;
+    submit();
+}
+
+void AudioPlayer::stop()
+{
+    m_playing = false;
+    m_startFrame = 0;
+    submit();
+}
+
+bool AudioPlayer::isPlaying() const
+{
+    follow();
+    return m_playing;
+}
+
+float AudioPlayer::time() const
+{
+    return m_clip ? static_cast<float>(follow() / m_clip->sampleRate()) : 0.f;
+}
+
+void AudioPlayer::setTime(float seconds)
+{
+    if (!m_clip)
+        return;
+    follow();
+    const double frame = std::round(static_cast<double>(seconds) * m_clip->sampleRate());
+    m_startFrame = std::clamp(frame, 0.0, static_cast<double>(m_clip->frames()));
+    submit();
+}
+
+void AudioPlayer::setVolume(float volume)
+{
+    m_volume = std::clamp(volume, 0.f, 1.f);
+    m_voice.setVolume(m_volume);
+}
+
+void AudioPlayer::submit()
+{
+    m_heardFrame = m_startFrame;
+    m_epoch = m_voice.submit(m_clip, m_playing, m_startFrame);
+    if (m_voice.releaseRetiredClips())
+        m_releaseTimer.start();
+}
+
+double AudioPlayer::follow() const
+{
+    if (!m_playing)
+        return m_startFrame;
+    const auto heard = m_mixer.clock().heardFrame();
+    const auto anchor = heard ? m_voice.anchorAt(*heard) : std::nullopt;
+    // Until the output has played up to the latest change, the time stands where it was set.
+    if (!anchor || anchor->epoch != m_epoch)
+        return m_startFrame;
+    if (anchor->ended) {
+        m_playing = false;
+        m_startFrame = anchor->position;
+        return m_startFrame;
+    }
+    m_heardFrame = std::max(m_heardFrame, anchor->position + (*heard - static_cast<double>(anchor->streamFrame)) * anchor->rate);
+    return m_heardFrame;
+}
+
+} // namespace quavolin

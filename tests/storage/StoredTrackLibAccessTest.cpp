@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LibraryFolder.h"
+#include "QtPrinters.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/StoredTrackLibAccess.h"
+#include "storage/StoredTrackLibJSONConverter.h"
+#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace quavolin;
+
+namespace {
+
+class StoredTrackLibAccessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    [[nodiscard]] StoredTrackLibAccess access() const { return StoredTrackLibAccess(folder.dataDir()); }
+
+    static StoredTrackLibRuntimeRep rep(std::initializer_list<std::pair<QString, QString>> entries)
+    {
+        return LibraryFolder::makeIndex(entries);
+    }
+
+    LibraryFolder folder;
+};
+
+// ---- entries ----
+
+TEST_F(StoredTrackLibAccessTest, TrackEntryCarriesTheDescriptionAndTheWholeText)
+{
+    TrackPlayConfig config;
+    config.targName = "Song";
+    config.targBPM = "120";
+    config.targKey = "A Minor";
+    config.targStyle = "Rock";
+    config.targTags = {"live", ""};
+    config.shouldUseThumbMain = true;
+    config.targThumbMainFileLoc = "/img/main.jpg";
+    // A background path without its flag is not shown.
+    config.targThumbBackFileLoc = "/img/back.jpg";
+    const QString audio = folder.addTrack("song.mp3", config);
+
+    const auto e = access().FillTrackEntry(audio);
+    ASSERT_TRUE(e.has_value());
+    TrackLibraryEntryInfo expected;
+    expected.mainTrackLibEntInfType = TrackLibEntInfType::Track;
+    expected.trackTypeName = "Song";
+    expected.trackTypeDescBPM = "120";
+    expected.trackTypeDescKey = "A Minor";
+    expected.trackTypeDescStyle = "Rock";
+    expected.trackTypeDescTags = {"live", ""};
+    expected.trackTypeTrackQVTCContent = QString::fromUtf8(folder.contents(StoredDataPaths::trackConfigFile(audio)));
+    expected.trackTypeTrackAudFileLoc = audio;
+    expected.trackTypeShouldShowThumbMain = true;
+    expected.trackTypeThumbMainFileLoc = "/img/main.jpg";
+    EXPECT_EQ(*e, expected);
+    EXPECT_TRUE(e->trackTypeThumbBackFileLoc.isNull());
+    EXPECT_TRUE(e->playlistTypeTrackQVTCConts.isEmpty());
+}
+
+TEST_F(StoredTrackLibAccessTest, PlaylistEntryCarriesItsTracksConfigurationsOrNullForMissingAudio)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QString gone = folder.addTrack("gone.mp3");
+    ASSERT_TRUE(QFile::remove(gone));
+    TrackLibraryPlaylistConfig playlist = TrackLibraryPlaylistConfig::blank("Name Inside");
+    playlist.targTags = {"x"};
+    playlist.shouldUseThumbBack = true;
+    playlist.targThumbBackFileLoc = "/img/b.jpg";
+    playlist.targTrackFileLocPaths = {a, gone, a};
+    folder.put(folder.playlistPath("Index Name"),
+               TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true)
+                   .toUtf8());
+
+    const auto e = access().FillPlaylistEntry("Index Name");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->mainTrackLibEntInfType, TrackLibEntInfType::Playlist);
+    EXPECT_EQ(e->playlistTypeName, "Name Inside");
+    EXPECT_EQ(e->playlistTypeDescTags, QStringList({"x"}));
+    EXPECT_TRUE(e->playlistTypeShouldShowThumbBack);
+    EXPECT_EQ(e->playlistTypeThumbBackFileLoc, "/img/b.jpg");
+    EXPECT_FALSE(e->playlistTypeShouldShowThumbMain);
+    EXPECT_EQ(e->playlistTypeAudFileLocPaths, QStringList({a, gone, a}));
+    EXPECT_EQ(e->playlistTypePlaylistQVTPCont, QString::fromUtf8(folder.contents(folder.playlistPath("Index Name"))));
+    const QString aText = QString::fromUtf8(folder.contents(StoredDataPaths::trackConfigFile(a)));
+    ASSERT_EQ(e->playlistTypeTrackQVTCConts.size(), 3);
+    EXPECT_EQ(e->playlistTypeTrackQVTCConts[0], aText);
+    EXPECT_TRUE(e->playlistTypeTrackQVTCConts[1].isNull());
+    EXPECT_EQ(e->playlistTypeTrackQVTCConts[2], aText);
+    EXPECT_TRUE(e->trackTypeName.isNull());
+}
+
+TEST_F(StoredTrackLibAccessTest, EntriesOfFilesThatDoNotParseAreRefusedWithAReason)
+{
+    const QString audio = folder.addTrack("a.mp3");
+    folder.put(StoredDataPaths::trackConfigFile(audio), "not json");
+    folder.put(folder.playlistPath("P"), "[]");
+    QString error;
+    EXPECT_FALSE(access().FillTrackEntry(audio, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(access().FillPlaylistEntry("P", &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(access().FillPlaylistEntry("Missing", &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(StoredTrackLibAccessTest, TheIndexInUseIsTheFirstQvtlFileWhateverItsName)
+{
+    folder.put(folder.dataDir() + "/Older.qvtl", StoredTrackLibJSONConverter::ToJSON(rep({{"Playlist", "P"}}), true));
+    folder.put(folder.dataDir() + "/Zeta.qvtl", StoredTrackLibJSONConverter::ToJSON({}, true));
+    const auto index = access().ReadIndex();
+    ASSERT_TRUE(index.has_value());
+    EXPECT_EQ(index->playlistTypeNames, QStringList({"P"}));
+
+    ASSERT_TRUE(access().WriteIndex({}, false));
+    EXPECT_EQ(folder.contents(folder.dataDir() + "/Older.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true));
+    EXPECT_FALSE(QFile::exists(folder.indexPath()));
+}
+
+TEST_F(StoredTrackLibAccessTest, WithoutAnIndexReadingFailsAndWritingCreatesTheMainOne)
+{
+    StoredFileReadReport report;
+    EXPECT_FALSE(access().ReadIndex(&report).has_value());
+    EXPECT_FALSE(report.error.isEmpty());
+    EXPECT_FALSE(report.damaged);
+    ASSERT_TRUE(access().WriteIndex(rep({{"Playlist", "P"}}), false));
+    EXPECT_EQ(folder.index(), rep({{"Playlist", "P"}}));
+}
+
+// ---- clean-up pass ----
+
+TEST_F(StoredTrackLibAccessTest, CleanUpDropsWhatIsGoneAndKeepsTheRestInOrder)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QString noAudio = folder.addTrack("no-audio.mp3");
+    const QString noConfig = folder.addTrack("no-config.mp3");
+    const QString b = folder.addTrack("b.mp3");
+    ASSERT_TRUE(QFile::remove(noAudio));
+    ASSERT_TRUE(QFile::remove(StoredDataPaths::trackConfigFile(noConfig)));
+    folder.writePlaylist("Set", {noAudio, b, noConfig, a, b});
+    folder.writePlaylist("Emptied", {noAudio});
+    folder.writeIndex(rep({{"Track", a},
+                           {"Playlist", "Set"},
+                           {"Track", noAudio},
+                           {"Mystery", "whatever"},
+                           {"Playlist", "Vanished"},
+                           {"Track", noConfig},
+                           {"Playlist", "Emptied"},
+                           {"Track", b}}));
+
+    const auto result = access().CleanUpIndex();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const StoredTrackLibRuntimeRep expected =
+        rep({{"Track", a}, {"Playlist", "Set"}, {"Playlist", "Emptied"}, {"Track", b}});
+    EXPECT_EQ(result.kept, expected);
+    EXPECT_EQ(folder.index(), expected);
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({b, a, b}));
+    // The clean-up pass keeps a playlist that lost all its tracks; only a track removal drops it.
+    EXPECT_EQ(folder.playlistTracks("Emptied"), QStringList());
+    EXPECT_FALSE(folder.dataFiles().join(' ').contains(".broken"));
+}
+
+TEST_F(StoredTrackLibAccessTest, CleanUpOverAnUnchangedLibraryWritesNothing)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QString b = folder.addTrack("b.mp3");
+    folder.writePlaylist("Set", {a, b, a});
+    folder.writeIndex(rep({{"Track", a}, {"Playlist", "Set"}, {"Track", b}}));
+    folder.ageAllFiles();
+
+    const auto result = access().CleanUpIndex();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.kept.size(), 3);
+    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
+}
+
+TEST_F(StoredTrackLibAccessTest, CleanUpNeverCostsDataOfFilesThatDoNotParse)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QString unparseable = folder.addTrack("unparseable.mp3");
+    folder.put(StoredDataPaths::trackConfigFile(unparseable), "{\"targNameStringText\": ");
+    const QByteArray brokenSet = "{\"targTrackFileLocPathsStringTexts\": [\"" + a.toUtf8() + "\"";
+    folder.put(folder.playlistPath("Broken"), brokenSet);
+    folder.writePlaylist("Set", {unparseable, a});
+    folder.writeIndex(rep({{"Track", unparseable}, {"Playlist", "Broken"}, {"Playlist", "Set"}}));
+
+    const auto result = access().CleanUpIndex();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.kept, rep({{"Track", unparseable}, {"Playlist", "Broken"}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({unparseable, a}));
+    EXPECT_EQ(folder.contents(folder.playlistPath("Broken")), brokenSet);
+    EXPECT_EQ(folder.contents(StoredDataPaths::trackConfigFile(unparseable)), "{\"targNameStringText\": ");
+}
+
+TEST_F(StoredTrackLibAccessTest, CleanUpKeepsDamagedFilesAsideBeforeRewritingThem)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QByteArray damagedSet = R"({"targNameStringText": "Set", "targTagsStringTexts": "live",
+        "targTrackFileLocPathsStringTexts": [")" + a.toUtf8() + R"(", 5]})";
+    folder.put(folder.playlistPath("Set"), damagedSet);
+    const QByteArray damagedIndex = R"({"entTypes": ["Playlist", "Track"], "trackTypeFileLocs": ["", ")" +
+                                    a.toUtf8() + R"("], "playlistTypeNames": ["Set"]})";
+    folder.put(folder.indexPath(), damagedIndex);
+
+    const auto result = access().CleanUpIndex();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(folder.index(), rep({{"Playlist", "Set"}, {"Track", a}}));
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), damagedIndex);
+    EXPECT_EQ(folder.contents(folder.playlistPath("Set") + ".broken"), damagedSet);
+    // The wrong-typed element reads as "", a track whose files do not exist.
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({a}));
+
+    // Once rewritten, the files read intact and nothing more is kept aside.
+    ASSERT_TRUE(access().CleanUpIndex().ok);
+    EXPECT_EQ(folder.dataFiles().filter(".broken").size(), 2);
+}
+
+TEST_F(StoredTrackLibAccessTest, CleanUpOfAnIndexThatDoesNotParseFailsAndTouchesNothing)
+{
+    const QString a = folder.addTrack("a.mp3");
+    folder.writePlaylist("Set", {a, "/gone.mp3"});
+    const QByteArray garbage = "{\"entTypes\": [\"Playlist\"], \"playlistTypeNames\": [\"Set\"";
+    folder.put(folder.indexPath(), garbage);
+    folder.ageAllFiles();
+
+    const auto result = access().CleanUpIndex();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(folder.contents(folder.indexPath()), garbage);
+    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
+    EXPECT_EQ(folder.dataFiles().filter(".broken"), QStringList());
+}
+
+} // namespace
