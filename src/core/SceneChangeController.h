@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/BuildSettings.h"
 #include "core/SceneChangeContTypes.h"
 #include "engine/FrameClock.h"
 #include "engine/Platform.h"
@@ -44,9 +45,9 @@ public:
     explicit SceneChangeController(Services services, QObject* parent = nullptr);
     ~SceneChangeController() override;
 
-    // Build settings: the app's store page and the support address.
-    QString storePageUrl;
-    QString supportEmail;
+    // Build settings by default: the app's store page and the support address.
+    QString storePageUrl = build::storePageUrl();
+    QString supportEmail = build::supportEmail();
 
     void SetNextSceneChangeDirective(SceneChangeContNewSceneDirective dirdefinp,
                                      const TrackLibraryEntryInfo& tracklibentinfinp = {}, int intinput = 0,
