@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppShell.h"
 
+#include "core/SceneChangeContTypes.h"
 #include "engine/EngineLog.h"
 
 #include <QQmlComponent>
@@ -12,9 +13,10 @@ namespace {
 
 const QString kQmlRoot = QStringLiteral("qrc:/qt/qml/Quavolin/Shell/");
 constexpr float kIntroLength = 2.f;
-// The intro counts as over this long before its end, and the overlay follows this much later.
-constexpr float kIntroEndMargin = 0.2f;
-constexpr float kIntroEndWait = 1.f;
+constexpr float kLoadingAnimationLength = 1.2f;
+// Pixels per layout unit per point of scale factor on desktop: at the base factor a library
+// row (25 units) is about 62 px and a lyric line (30 units) 75 px.
+constexpr double kDesktopPixelsPerUnitPerFactor = 0.25;
 
 QUrl shellQml(const char* path)
 {
@@ -24,19 +26,45 @@ QUrl shellQml(const char* path)
 } // namespace
 
 AppShell::AppShell(const QString& dataDir)
-    : m_platform(dataDir)
-    , m_intro(m_clock, kIntroLength, false)
-    , m_sceneHost(m_engine, m_clock, m_tags, m_screens)
+    : m_platform(dataDir), m_intro(m_clock, kIntroLength, false),
+      m_sceneHost(m_engine, m_clock, m_tags, m_screens), m_audioClipLoader(m_decoder),
+      m_audioPlay(m_audio.mixer()), m_loadingAnimation(m_clock, kLoadingAnimationLength, true),
+      m_loadOverlay(m_clock, &m_loadingAnimation), m_initCanvas(kDesktopPixelsPerUnitPerFactor),
+      m_overlayCanvas(kDesktopPixelsPerUnitPerFactor), m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
+      m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
+      m_navigation({&m_clock, &m_sceneHost, &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,
+                    [this] {
+                        m_audioPlay.NullifyTrackPlayAudSrcClip();
+                        m_audioPlay.NullifyTrackPlayConfEdAudSrcClip();
+                    }}),
+      m_launchSetter(m_tags, m_platform),
+      m_initLoad({&m_clock, &m_platform, &m_sceneHost, &m_launchSetter, &m_intro, &m_initCanvas, &m_overlayCanvas,
+                  nullptr})
 {
     // Qt 6.4 does not look for QML modules in the resources by itself.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     defineScenes();
+    registerServices();
+    // Desktop windows are resized, not rotated.
+    m_responsiveUI.targRespUIContInformCondType = m_platform.isDevice()
+                                                      ? RespUIContInformCondType::OnlyScrOrientChange
+                                                      : RespUIContInformCondType::OnlyTargMainUICanvasSizeChange;
+    m_responsiveUI.targTagNameStringsToInfOfChange = {
+        SceneNames::controllerTag(SceneNames::trackLibrary()), SceneNames::controllerTag(SceneNames::trackPlayConfEd()),
+        SceneNames::controllerTag(SceneNames::trackLibPlaylistEd()), SceneNames::controllerTag(SceneNames::trackPlay()),
+        SceneNames::controllerTag(SceneNames::contWizard()), SceneNames::controllerTag(SceneNames::appSettMod())};
+}
 
-    // ---- Core services hook ---------------------------------------------------------------
-    // Create the core services here (navigation, loading overlay, notice, media services)
-    // and the start-up state machine; register them in m_tags, return the first three from
-    // overlayServices() and let the state machine replace playIntroThenLoadOverlay().
-    // ------------------------------------------------------------------------------------------
+void AppShell::registerServices()
+{
+    m_tags.add(QStringLiteral("CurrActAudioClipLoaderForGlobStat"), &m_audioClipLoader);
+    m_tags.add(QStringLiteral("CurrActTextureLoaderForGlobStat"), &m_textureLoader);
+    m_tags.add(QStringLiteral("CurrActGenLoadOvContForGlobStat"), &m_loadOverlay);
+    m_tags.add(QStringLiteral("CurrActRespUIContForGlobStat"), &m_responsiveUI);
+    m_tags.add(QStringLiteral("CurrActSceneChangeContForGlobStat"), &m_navigation);
+    m_tags.add(QStringLiteral("CurrActAudPlaySysContForGlobStat"), &m_audioPlay);
+    m_tags.add(QStringLiteral("CurrActNoticeContForGlobStat"), &m_notice);
+    m_tags.add(ResponsiveUIController::mainCanvasTag(), &m_contentCanvas);
 }
 
 AppShell::~AppShell() = default;
@@ -76,12 +104,26 @@ void AppShell::defineScenes()
     }
 }
 
-QVariantMap AppShell::overlayServices() const
+QVariantMap AppShell::overlayServices()
 {
-    // Null until the core services exist; the overlay guards every use of them.
-    return {{QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(nullptr)},
-            {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(nullptr)},
-            {QStringLiteral("notice"), QVariant::fromValue<QObject*>(nullptr)}};
+    return {{QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(&m_loadOverlay)},
+            {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
+            {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)}};
+}
+
+void AppShell::followContentLayerSize()
+{
+    QQuickItem* content = m_window->findChild<QQuickItem*>(QStringLiteral("contentLayer"));
+    if (!content)
+        return;
+    const auto update = [this, content] {
+        const qreal dpr = m_window->effectiveDevicePixelRatio();
+        m_contentCanvas.setPixelWidth(content->width() * dpr);
+        m_contentCanvas.setPixelHeight(content->height() * dpr);
+    };
+    QObject::connect(content, &QQuickItem::widthChanged, content, update);
+    QObject::connect(content, &QQuickItem::heightChanged, content, update);
+    update();
 }
 
 bool AppShell::start()
@@ -93,30 +135,27 @@ bool AppShell::start()
         return false;
     }
     QQmlEngine::setObjectOwnership(m_window.get(), QQmlEngine::CppOwnership);
-    const std::array<std::pair<SceneLayer, const char*>, 3> layers{
-        {{SceneLayer::Content, "contentLayer"}, {SceneLayer::Overlay, "overlayLayer"}, {SceneLayer::Init, "initLayer"}}};
+    const std::array<std::pair<SceneLayer, const char*>, 3> layers{{{SceneLayer::Content, "contentLayer"},
+                                                                    {SceneLayer::Overlay, "overlayLayer"},
+                                                                    {SceneLayer::Init, "initLayer"}}};
     for (const auto& [layer, name] : layers)
         m_sceneHost.setLayer(layer, m_window->findChild<QQuickItem*>(QLatin1String(name)));
 
-    m_startUp = playIntroThenLoadOverlay();
+    followContentLayerSize();
+
+    m_startUp = StartInitSceneIntCo();
     m_startUp.start(m_clock);
-    m_clock.startRealTime(0);
+    m_clock.startRealTime(InitLoadController::TargetFrameRate(m_platform.kind(), m_initLoad.shouldForceMaxFPS));
     return true;
 }
 
-// Stands in for the start-up state machine until the core services exist.
-Routine AppShell::playIntroThenLoadOverlay()
+// The start-up scene is the first one; its state machine starts once it shows.
+Routine AppShell::StartInitSceneIntCo()
 {
-    const auto initLoad = m_sceneHost.LoadSceneAsync(QStringLiteral("InitScene"));
-    co_await until([&] { return initLoad->isDone; });
-    m_intro.prepare();
-    co_await until([this] { return m_intro.isPrepared(); });
-    m_intro.play();
-    co_await until([this] { return m_intro.time() >= m_intro.length() - kIntroEndMargin; });
-    co_await seconds(kIntroEndWait);
-    const auto overlayLoad = m_sceneHost.LoadSceneAsync(QStringLiteral("PersistOvScene"));
-    co_await until([&] { return overlayLoad->isDone; });
-    m_sceneHost.SetActiveScene(QStringLiteral("PersistOvScene"));
+    const auto initLoad = m_sceneHost.LoadSceneAsync(SceneNames::initScene());
+    co_await untilDone(initLoad);
+    m_sceneHost.SetActiveScene(SceneNames::initScene());
+    m_initLoad.Start();
 }
 
 } // namespace quavolin

@@ -1,6 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/AudioClipLoader.h"
+#include "core/AudioPlaySysController.h"
+#include "core/GenLoadOvController.h"
+#include "core/GlobalStaticsLaunchSetter.h"
+#include "core/InitLoadController.h"
+#include "core/NoticeController.h"
+#include "core/ResponsiveUIController.h"
+#include "core/SceneChangeController.h"
+#include "core/TextureLoader.h"
+#include "engine/AudioDecoder.h"
+#include "engine/AudioEngine.h"
 #include "engine/DesktopPlatform.h"
 #include "engine/FrameAnimationPlayer.h"
 #include "engine/FrameClock.h"
@@ -8,6 +19,7 @@
 #include "engine/SceneHost.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Tags.h"
+#include "engine/UiCanvas.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -15,7 +27,8 @@
 
 namespace quavolin {
 
-// The app's object graph: platform, frame clock, tags, the scene host and the window.
+// The app's object graph: platform, frame clock, tags, the scene host, the window and the
+// services every screen uses, handed down by constructor.
 class AppShell
 {
 public:
@@ -31,8 +44,10 @@ public:
 
 private:
     void defineScenes();
-    [[nodiscard]] QVariantMap overlayServices() const;
-    Routine playIntroThenLoadOverlay();
+    void registerServices();
+    void followContentLayerSize();
+    [[nodiscard]] QVariantMap overlayServices();
+    Routine StartInitSceneIntCo();
 
     DesktopPlatform m_platform;
     FrameClock m_clock;
@@ -43,6 +58,23 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     // Destroyed before the window and the engine: its scenes live in the window's layers.
     SceneHost m_sceneHost;
+
+    AudioEngine m_audio;
+    AudioDecoder m_decoder;
+    AudioClipLoader m_audioClipLoader;
+    TextureLoader m_textureLoader;
+    AudioPlaySysController m_audioPlay;
+    FrameAnimationPlayer m_loadingAnimation;
+    GenLoadOvController m_loadOverlay;
+    NoticeController m_notice;
+    UiCanvas m_initCanvas;
+    UiCanvas m_overlayCanvas;
+    // The content screens' main canvas: one for every screen, rescaled on each change.
+    UiCanvas m_contentCanvas;
+    ResponsiveUIController m_responsiveUI;
+    SceneChangeController m_navigation;
+    GlobalStaticsLaunchSetter m_launchSetter;
+    InitLoadController m_initLoad;
     Routine m_startUp;
 };
 

@@ -33,11 +33,12 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Lyrics, chords and cues over your backing tracks."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the app's files in DIR (else $%1).").arg(kDataDirEnv),
-                                     QStringLiteral("DIR"));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep the app's files in DIR (else $%1).").arg(kDataDirEnv), QStringLiteral("DIR"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window to FILE (PNG) and quit."), QStringLiteral("FILE"));
+                                        QStringLiteral("Save the window to FILE (PNG) and quit."),
+                                        QStringLiteral("FILE"));
     const QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"),
                                              QStringLiteral("Take the screenshot after SECONDS (default 1)."),
                                              QStringLiteral("SECONDS"), QStringLiteral("1"));
@@ -47,8 +48,8 @@ int main(int argc, char** argv)
     bool secondsOk = false;
     const double shotAfter = parser.value(screenshotAfter).toDouble(&secondsOk);
     if (!secondsOk || shotAfter < 0) {
-        QTextStream(stderr) << "--screenshot-after wants a number of seconds, not " << parser.value(screenshotAfter)
-                            << "\n";
+        QTextStream(stderr) << "--screenshot-after wants a number of seconds, not "
+                            << parser.value(screenshotAfter) << "\n";
         return 2;
     }
 

@@ -15,8 +15,8 @@ Item {
 
     readonly property real time: root.intro?.time ?? 0
     readonly property real length: root.intro?.length ?? 2
-    // Designed at 1280 x 720; smaller or portrait windows scale it down whole.
-    readonly property real designScale: Math.min(width / 1280, height / 720)
+    // Designed for 720 pixels of height; narrow (portrait) windows shrink it to fit across.
+    readonly property real designScale: Math.min(width / 760, height / 720, 1.5)
 
     // 0 before `from`, 1 after `to`, eased in between.
     function ease(from: real, to: real): real {
@@ -40,7 +40,7 @@ Item {
                 id: motif
                 anchors.horizontalCenter: parent.horizontalCenter
                 time: root.time
-                space: 14 * root.designScale
+                space: 16 * root.designScale
             }
             Text {
                 id: title

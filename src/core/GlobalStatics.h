@@ -11,9 +11,13 @@
 
 namespace quavolin {
 
+class AudioClipLoader;
+class AudioPlaySysController;
 class GenLoadOvController;
+class NoticeController;
 class ResponsiveUIController;
 class SceneChangeController;
+class TextureLoader;
 
 // The one process-wide holder of what outlives a screen. Filled once at start-up and read
 // by every screen; the settings record is changed in place and saved explicitly.
@@ -32,9 +36,14 @@ public:
     static inline FileLoadScanRootDirType targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
     // The operating system: persistent data directory, screen orientation.
     static inline Platform* targPlatform = nullptr;
+    static inline AudioClipLoader* targAudioClipLoader = nullptr;
+    static inline TextureLoader* targTextureLoader = nullptr;
     static inline GenLoadOvController* targGenLoadOvCont = nullptr;
     static inline ResponsiveUIController* targMainResponsiveUIController = nullptr;
     static inline SceneChangeController* targSceneChangeController = nullptr;
+    static inline AudioPlaySysController* targAudioPlaySysController = nullptr;
+    // The overlay's notice popup, for telling the user that something went wrong.
+    static inline NoticeController* targNoticeController = nullptr;
 
     // Every scheme named `input` becomes current in turn, so the last one wins; an unknown
     // name keeps the current scheme.

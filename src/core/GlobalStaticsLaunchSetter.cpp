@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/GlobalStaticsLaunchSetter.h"
 
+#include "core/AudioClipLoader.h"
+#include "core/AudioPlaySysController.h"
 #include "core/GenLoadOvController.h"
+#include "core/NoticeController.h"
 #include "core/GlobalStatics.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
+#include "core/TextureLoader.h"
 #include "storage/AppVerInfo.h"
 
 namespace quavolin {
@@ -28,11 +32,17 @@ void GlobalStaticsLaunchSetter::SetGlobalStatics()
         break;
     }
 
+    GlobalStatics::targAudioClipLoader = m_tags.find<AudioClipLoader>(QStringLiteral("CurrActAudioClipLoaderForGlobStat"));
+    GlobalStatics::targTextureLoader = m_tags.find<TextureLoader>(QStringLiteral("CurrActTextureLoaderForGlobStat"));
     GlobalStatics::targGenLoadOvCont = m_tags.find<GenLoadOvController>(QStringLiteral("CurrActGenLoadOvContForGlobStat"));
     GlobalStatics::targMainResponsiveUIController =
         m_tags.find<ResponsiveUIController>(QStringLiteral("CurrActRespUIContForGlobStat"));
     GlobalStatics::targSceneChangeController =
         m_tags.find<SceneChangeController>(QStringLiteral("CurrActSceneChangeContForGlobStat"));
+    GlobalStatics::targAudioPlaySysController =
+        m_tags.find<AudioPlaySysController>(QStringLiteral("CurrActAudPlaySysContForGlobStat"));
+    // The pickers arrive with their screens; until then their lookups stay empty.
+    GlobalStatics::targNoticeController = m_tags.find<NoticeController>(QStringLiteral("CurrActNoticeContForGlobStat"));
 
     GlobalStatics::SetCurrColorScheme(QStringLiteral("StandardDark"));
     GlobalStatics::isInitialized = true;

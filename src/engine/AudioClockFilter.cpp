@@ -7,16 +7,16 @@ namespace quavolin {
 
 qint64 AudioClockFilter::add(qint64 offsetNs)
 {
-    if (m_size > 0 && qAbs(offsetNs - m_median) > kJumpNs) {
+    if (m_size > 0 && qAbs(offsetNs - m_offset) > kJumpNs) {
         // One stray reading is jitter; several in a row mean the stream has moved.
         if (++m_offReadings < kJumpReadings)
-            return m_median;
+            return m_offset;
         reset();
     }
     m_offReadings = 0;
     if (m_size < kWarmUp || ++m_sinceKept >= kKeepEvery)
         keep(offsetNs);
-    return m_median;
+    return m_offset;
 }
 
 void AudioClockFilter::reset()
@@ -34,9 +34,9 @@ void AudioClockFilter::keep(qint64 offsetNs)
     m_next = (m_next + 1) % kWindow;
     m_size = std::min(m_size + 1, kWindow);
     std::array<qint64, kWindow> sorted = m_window;
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(m_size / 2);
-    std::nth_element(sorted.begin(), middle, sorted.begin() + static_cast<std::ptrdiff_t>(m_size));
-    m_median = *middle;
+    const auto decile = sorted.begin() + static_cast<std::ptrdiff_t>(m_size / 10);
+    std::nth_element(sorted.begin(), decile, sorted.begin() + static_cast<std::ptrdiff_t>(m_size));
+    m_offset = *decile;
 }
 
 } // namespace quavolin

@@ -6,14 +6,15 @@
 
 namespace quavolin {
 
-// A device's played-time counter, read on each tick, jitters by a few milliseconds against the
-// monotonic clock, while the offset between the two holds still as long as the stream flows.
-// This keeps the median offset of the last few seconds, and starts over once the offset has
-// moved for good (the stream stalled or the device changed pace).
+// The offset between the monotonic clock and a device's played-time counter holds still while the
+// stream flows, but the counter read on each tick lags by up to 10 ms now and then: Qt holds it
+// back to keep it monotonic and corrects it in steps. So the offset taken is near the low end of
+// the last few seconds' readings (the lower decile, which a brief stray reading cannot move), and
+// it starts over once the readings have moved away for good (a stall, a new pace).
 class AudioClockFilter
 {
 public:
-    // A reading of monotonic time minus played time, in nanoseconds; returns the smoothed offset.
+    // A reading of monotonic time minus played time, in nanoseconds; returns the offset to use.
     qint64 add(qint64 offsetNs);
     void reset();
 
@@ -22,8 +23,8 @@ private:
     // After the first readings only every few are kept, so the window spans about 5 s of ticks.
     static constexpr std::size_t kWarmUp = 16;
     static constexpr int kKeepEvery = 8;
-    static constexpr qint64 kJumpNs = 15'000'000;
-    static constexpr int kJumpReadings = 3;
+    static constexpr qint64 kJumpNs = 20'000'000;
+    static constexpr int kJumpReadings = 5;
 
     void keep(qint64 offsetNs);
 
@@ -32,7 +33,7 @@ private:
     std::size_t m_next = 0;
     int m_sinceKept = 0;
     int m_offReadings = 0;
-    qint64 m_median = 0;
+    qint64 m_offset = 0;
 };
 
 } // namespace quavolin

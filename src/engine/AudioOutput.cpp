@@ -15,4 +15,9 @@ void AudioOutput::startTicking()
     m_ticker.start();
 }
 
+void AudioOutput::stopTicking()
+{
+    m_ticker.stop();
+}
+
 } // namespace quavolin

@@ -31,6 +31,7 @@ signals:
 protected:
     [[nodiscard]] AudioMixer& mixer() const { return m_mixer; }
     void startTicking();
+    void stopTicking();
     virtual void tick() = 0;
 
 private:

@@ -36,7 +36,15 @@ AudioSinkOutput::AudioSinkOutput(AudioMixer& mixer, const QAudioDevice& device, 
 {
 }
 
-AudioSinkOutput::~AudioSinkOutput() = default;
+AudioSinkOutput::~AudioSinkOutput()
+{
+    // QAudioSink's destructor runs this thread's pending events: no tick may reach it then.
+    stopTicking();
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink.reset();
+    }
+}
 
 bool AudioSinkOutput::start()
 {
@@ -122,8 +130,7 @@ void AudioSinkOutput::publishClock()
         clock.publish(atNs, played - static_cast<double>(m_leadInFrames), false, written);
         return;
     }
-    static const bool raw = qEnvironmentVariableIsSet("XRAW");
-    const qint64 offsetNs = raw ? atNs - playedUs * 1000 : m_filter.add(atNs - playedUs * 1000);
+    const qint64 offsetNs = m_filter.add(atNs - playedUs * 1000);
     const double heard = static_cast<double>(atNs - offsetNs) * rate / 1e9 - static_cast<double>(m_leadInFrames);
     clock.publish(atNs, heard, true, written);
 }

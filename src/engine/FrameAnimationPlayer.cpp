@@ -8,11 +8,8 @@
 namespace quavolin {
 
 FrameAnimationPlayer::FrameAnimationPlayer(FrameClock& clock, float length, bool looping, QObject* parent)
-    : QObject(parent)
-    , m_clock(clock)
-    , m_frames(clock.subscribe([this](float dt) { step(dt); }))
-    , m_length(std::max(length, 0.f))
-    , m_looping(looping)
+    : QObject(parent), m_clock(clock), m_frames(clock.subscribe([this](float dt) { step(dt); })),
+      m_length(std::max(length, 0.f)), m_looping(looping)
 {
 }
 

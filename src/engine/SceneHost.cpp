@@ -29,14 +29,43 @@ void fitInto(QQuickItem* root, QQuickItem* layer)
 {
     root->setParentItem(layer);
     root->setSize(layer->size());
-    QObject::connect(layer, &QQuickItem::widthChanged, root, [root, layer] { root->setWidth(layer->width()); });
-    QObject::connect(layer, &QQuickItem::heightChanged, root, [root, layer] { root->setHeight(layer->height()); });
+    QObject::connect(layer, &QQuickItem::widthChanged, root,
+                     [root, layer] { root->setWidth(layer->width()); });
+    QObject::connect(layer, &QQuickItem::heightChanged, root,
+                     [root, layer] { root->setHeight(layer->height()); });
 }
+
+// Remembers the root it builds: a failed incubation does not delete it.
+class SceneIncubator final : public QQmlIncubator
+{
+public:
+    SceneIncubator() : QQmlIncubator(Asynchronous) {}
+    QPointer<QObject> built;
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        if (!built)
+            built = object;
+    }
+};
 
 } // namespace
 
 struct SceneHost::Scene
 {
+    ~Scene() { dropIncubation(); }
+
+    // Stops building and deletes whatever was built so far.
+    void dropIncubation()
+    {
+        if (!incubator)
+            return;
+        const QPointer<QObject> built = incubator->built;
+        incubator.reset();
+        delete built.data();
+    }
+
     QString name;
     SceneLayer layer = SceneLayer::Content;
     QString controllerTag;
@@ -50,17 +79,13 @@ struct SceneHost::Scene
     // Destroyed bottom-up: the tree goes before the controller that its bindings read.
     std::unique_ptr<QObject> controller;
     std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QQmlIncubator> incubator;
+    std::unique_ptr<SceneIncubator> incubator;
     std::unique_ptr<QQuickItem> root;
 };
 
 SceneHost::SceneHost(QQmlEngine& engine, FrameClock& clock, Tags& tags, const ScreenRegistry& screens)
-    : m_engine(engine)
-    , m_clock(clock)
-    , m_tags(tags)
-    , m_screens(screens)
-    , m_incubation(clock, kFrameOrder - 1)
-    , m_frames(clock.subscribe([this](float) { step(); }, kFrameOrder))
+    : m_engine(engine), m_clock(clock), m_tags(tags), m_screens(screens),
+      m_incubation(clock, kFrameOrder - 1), m_frames(clock.subscribe([this](float) { step(); }, kFrameOrder))
 {
     m_engine.setIncubationController(&m_incubation);
 }
@@ -112,8 +137,9 @@ std::shared_ptr<SceneOperation> SceneHost::LoadSceneAsync(const QString& sceneNa
 std::shared_ptr<SceneOperation> SceneHost::UnloadSceneAsync(const QString& sceneName)
 {
     auto unload = std::make_shared<SceneOperation>();
-    const auto it = std::find_if(m_scenes.begin(), m_scenes.end(),
-                                 [&](const auto& scene) { return scene->name == sceneName && !scene->isDead; });
+    const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& scene) {
+        return scene->name == sceneName && !scene->isDead;
+    });
     if (it == m_scenes.end()) {
         qCWarning(lcEngine) << "Cannot unload" << sceneName << "- it is not loaded";
         unload->failed = true;
@@ -127,13 +153,14 @@ std::shared_ptr<SceneOperation> SceneHost::UnloadSceneAsync(const QString& scene
         // Abandoned: whatever it was still building must never show up.
         scene->load->isDone = true;
         scene->load->failed = true;
-        scene->incubator.reset();
+        scene->dropIncubation();
         scene->component.reset();
     }
     if (scene->controller && !scene->controllerTag.isEmpty())
         m_tags.remove(scene->controllerTag, scene->controller.get());
     if (m_activeScene == sceneName && !isActivated(sceneName)) {
-        const auto next = std::find_if(m_scenes.cbegin(), m_scenes.cend(), [](const auto& s) { return s->isActive; });
+        const auto next =
+            std::find_if(m_scenes.cbegin(), m_scenes.cend(), [](const auto& s) { return s->isActive; });
         m_activeScene = next == m_scenes.cend() ? QString() : (*next)->name;
     }
     m_unloads.push_back({unload, m_clock.frameCount(), std::move(scene)});
@@ -158,8 +185,9 @@ void SceneHost::SetActiveScene(const QString& sceneName)
 
 QQuickItem* SceneHost::sceneRoot(const QString& sceneName) const
 {
-    const auto it = std::find_if(m_scenes.cbegin(), m_scenes.cend(),
-                                 [&](const auto& scene) { return scene->name == sceneName && scene->isActive; });
+    const auto it = std::find_if(m_scenes.cbegin(), m_scenes.cend(), [&](const auto& scene) {
+        return scene->name == sceneName && scene->isActive;
+    });
     return it == m_scenes.cend() ? nullptr : (*it)->root.get();
 }
 
@@ -216,6 +244,7 @@ void SceneHost::advance(Scene& scene)
             return;
         if (scene.incubator->isError()) {
             logErrors(scene.name, scene.incubator->errors());
+            scene.dropIncubation();
             showNotAvailable(scene);
             return;
         }
@@ -257,7 +286,7 @@ void SceneHost::advance(Scene& scene)
 void SceneHost::startIncubation(Scene& scene)
 {
     scene.load->progress = kCompiledProgress;
-    scene.incubator = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
+    scene.incubator = std::make_unique<SceneIncubator>();
     scene.incubator->setInitialProperties(scene.properties);
     scene.component->create(*scene.incubator);
 }
@@ -277,7 +306,7 @@ void SceneHost::activate(Scene& scene)
 void SceneHost::showNotAvailable(Scene& scene)
 {
     scene.root.reset();
-    scene.incubator.reset();
+    scene.dropIncubation();
     if (scene.isNotAvailablePage) {
         qCWarning(lcEngine) << "The not-available page failed too; nothing shows for" << scene.name;
         scene.component.reset();

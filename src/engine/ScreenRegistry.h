@@ -10,7 +10,12 @@
 namespace quavolin {
 
 // Where a scene's root goes in the window, bottom to top.
-enum class SceneLayer { Content, Overlay, Init };
+enum class SceneLayer
+{
+    Content,
+    Overlay,
+    Init
+};
 
 struct SceneDefinition
 {

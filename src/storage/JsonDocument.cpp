@@ -7,23 +7,6 @@ namespace quavolin::json {
 
 namespace {
 
-// A read-only stream over exactly `length` UTF-16 units.
-struct Utf16Stream
-{
-    using Ch = char16_t;
-    const Ch* begin;
-    const Ch* cur;
-    const Ch* end;
-
-    Ch Peek() const { return cur < end ? *cur : Ch(0); }
-    Ch Take() { return cur < end ? *cur++ : Ch(0); }
-    size_t Tell() const { return static_cast<size_t>(cur - begin); }
-    Ch* PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    size_t PutEnd(Ch*) { return 0; }
-};
-
 bool isHexEscape(QStringView text, qsizetype at, char16_t lo, char16_t hi)
 {
     if (at < 0 || at + 6 > text.size() || text[at] != u'\\' || text[at + 1] != u'u')
@@ -39,12 +22,13 @@ bool isHexEscape(QStringView text, qsizetype at, char16_t lo, char16_t hi)
 
 // RapidJSON takes a NUL for the end of the text (so "{}\0..." would read as an empty object),
 // and its debug build asserts on an escaped low surrogate that follows no high one. Neither
-// belongs in valid JSON, so both are refused before parsing.
+// belongs in valid JSON, so both are refused before parsing; the text then ends at its
+// terminating NUL, as RapidJSON expects.
 QString refusedBeforeParsing(QStringView text)
 {
     if (const qsizetype at = text.indexOf(QChar(0)); at >= 0)
         return QStringLiteral("not valid JSON (a NUL character at offset %1)").arg(at);
-    for (qsizetype at = text.indexOf(u"\\u"); at >= 0; at = text.indexOf(u"\\u", at + 2)) {
+    for (qsizetype at = text.indexOf(u'\\'); at >= 0; at = text.indexOf(u'\\', at + 1)) {
         if (isHexEscape(text, at, 0xDC00, 0xDFFF) && !isHexEscape(text, at - 6, 0xD800, 0xDBFF))
             return QStringLiteral("not valid JSON (a lone surrogate escape at offset %1)").arg(at);
     }
@@ -61,9 +45,7 @@ std::optional<Document> parseObject(const QString& text, QString* error)
         return std::nullopt;
     }
     Document doc;
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-    Utf16Stream stream{units, units, units + text.size()};
-    doc.ParseStream<rapidjson::kParseIterativeFlag, Encoding>(stream);
+    doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char16_t*>(text.utf16()));
     if (doc.HasParseError()) {
         if (error)
             *error = QStringLiteral("not valid JSON (%1 at offset %2)")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/JsonObjectReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,19 +17,18 @@ QString toQString(const Value& v)
 // JSON numbers can exceed what the record holds; clamp instead of overflowing.
 float toFloat(const Value& v)
 {
-    const double d = v.GetDouble();
+    // The parser yields finite numbers only, so a plain clamp will do (and it inlines).
     constexpr double maxFloat = std::numeric_limits<float>::max();
-    return static_cast<float>(std::fmax(-maxFloat, std::fmin(maxFloat, d)));
+    return static_cast<float>(std::clamp(v.GetDouble(), -maxFloat, maxFloat));
 }
 
 int toInt(const Value& v)
 {
     if (v.IsInt())
         return v.GetInt();
-    const double d = std::trunc(v.GetDouble());
     constexpr double lo = std::numeric_limits<int>::min();
     constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::fmax(lo, std::fmin(hi, d)));
+    return static_cast<int>(std::clamp(std::trunc(v.GetDouble()), lo, hi));
 }
 
 } // namespace

@@ -12,7 +12,8 @@ bool writeStoredFile(const QString& path, const QByteArray& bytes, bool overDama
     if (overDamaged && files::exists(path)) {
         if (!files::keepDamagedAside(path)) {
             if (error)
-                *error = QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(path);
+                *error =
+                    QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(path);
             return false;
         }
         qCWarning(lcStorage) << "kept the damaged file" << path << "aside before replacing it";

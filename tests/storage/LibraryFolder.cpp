@@ -104,13 +104,14 @@ void LibraryFolder::writePlaylist(const QString& name, const QStringList& tracks
     TrackLibraryPlaylistConfig playlist = TrackLibraryPlaylistConfig::blank(name);
     playlist.targTrackFileLocPaths = tracks;
     put(playlistPath(name),
-        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true).toUtf8());
+        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true)
+            .toUtf8());
 }
 
 QStringList LibraryFolder::playlistTracks(const QString& name) const
 {
-    const auto playlist =
-        TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(QString::fromUtf8(contents(playlistPath(name))));
+    const auto playlist = TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(
+        QString::fromUtf8(contents(playlistPath(name))));
     if (!playlist) {
         ADD_FAILURE() << "the setlist file of " << name.toStdString() << " does not parse";
         return {};

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] static QByteArray contents(const QString& path);
 
     // An index of (kind, audio path or playlist name) entries; an unknown kind gets the id in both.
-    [[nodiscard]] static StoredTrackLibRuntimeRep makeIndex(std::initializer_list<std::pair<QString, QString>> entries);
+    [[nodiscard]] static StoredTrackLibRuntimeRep
+    makeIndex(std::initializer_list<std::pair<QString, QString>> entries);
     void writeIndex(const StoredTrackLibRuntimeRep& rep) const;
     // The index on disk; a test failure when it does not parse.
     [[nodiscard]] StoredTrackLibRuntimeRep index() const;

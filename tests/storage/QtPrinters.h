@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Readable failure messages for the Qt types the storage tests compare.
+// Readable failure messages for the types the storage tests compare.
+#include "storage/StoredTrackLibRuntimeRep.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,3 +28,16 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     }
     *os << '}';
 }
+
+namespace quavolin {
+inline void PrintTo(const StoredTrackLibRuntimeRep& rep, std::ostream* os)
+{
+    *os << "{kinds ";
+    ::PrintTo(rep.entTypes, os);
+    *os << ", paths ";
+    ::PrintTo(rep.trackTypeFileLocs, os);
+    *os << ", names ";
+    ::PrintTo(rep.playlistTypeNames, os);
+    *os << '}';
+}
+} // namespace quavolin

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtPrinters.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -143,7 +143,8 @@ TEST(StoredAppSettingsRuntimeRepJSONConverterTest, ValuesOfTheWrongTypeReadAsMis
     EXPECT_EQ(*s, expected);
 }
 
-TEST(StoredAppSettingsRuntimeRepJSONConverterTest, MissingMembersReadAsZeroAndExtraOnesAreDroppedAtTheNextWrite)
+TEST(StoredAppSettingsRuntimeRepJSONConverterTest,
+     MissingMembersReadAsZeroAndExtraOnesAreDroppedAtTheNextWrite)
 {
     StoredFileReadReport report;
     const auto s = Converter::ReadStoredAppSettingsRuntimeRep(

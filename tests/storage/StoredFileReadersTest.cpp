@@ -32,7 +32,8 @@ void PrintTo(const Reader& r, std::ostream* os)
     *os << r.name;
 }
 
-template <typename Record> std::optional<QString> rewrite(const std::optional<Record>& record, QString (*write)(const Record&, bool))
+template <typename Record>
+std::optional<QString> rewrite(const std::optional<Record>& record, QString (*write)(const Record&, bool))
 {
     return record ? std::optional<QString>(write(*record, true)) : std::nullopt;
 }
@@ -59,7 +60,8 @@ QString trackConfigSample()
     c.targEventOneShotDurTypeTrigTimes = {0.f, 12.5f, 30.f};
     c.targEventRegDurTypeTrigStartTimes = {1.f, 0.f, 0.f};
     c.targEventRegDurTypeTrigEndTimes = {8.25f, 0.f, 0.f};
-    c.targEventRegDurTypeLyricAltRepTypes = {AltRep::OnlyColoredText, AltRep::None, AltRep::ColoredTextAndBackground};
+    c.targEventRegDurTypeLyricAltRepTypes = {AltRep::OnlyColoredText, AltRep::None,
+                                             AltRep::ColoredTextAndBackground};
     c.targEventLandmarkWithNoteMainTypeNoteText = {"Intro", "", "Solo \"loud\""};
     c.targEventLandmarkMainTypeNoteColorSpecFormats = {"(HC)HCRed", "(RGBA)1, 2, 3, 4", "(HC)HCBlue"};
     c.shouldShowTimelineVisDivs = true;
@@ -93,7 +95,8 @@ QString settingsSample()
     s.currUserSpecMainUICanvScalFactOffsTrackPlay = -1.5f;
     s.hasDoneUserTutTrackLibraryLibExplRoute = true;
     s.currUserSceneChangeCountBeforeRateRevPrompt = 12;
-    return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(s, true);
+    return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(s,
+                                                                                                      true);
 }
 
 QString indexSample()
@@ -115,14 +118,16 @@ const Reader kReaders[] = {
      trackConfigSample},
     {"Playlist",
      [](const QString& t, StoredFileReadReport* r) {
-         return rewrite(TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(t, r),
-                        &TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig);
+         return rewrite(
+             TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(t, r),
+             &TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig);
      },
      playlistSample},
     {"Settings",
      [](const QString& t, StoredFileReadReport* r) {
-         return rewrite(StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(t, r),
-                        &StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep);
+         return rewrite(
+             StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(t, r),
+             &StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep);
      },
      settingsSample},
     {"Index",
@@ -160,17 +165,39 @@ INSTANTIATE_TEST_SUITE_P(
                           NotAnObjectCase{"Array", "[]"}, NotAnObjectCase{"ArrayOfObject", "[{}]"},
                           NotAnObjectCase{"Number", "42"}, NotAnObjectCase{"String", "\"{}\""},
                           NotAnObjectCase{"Null", "null"}, NotAnObjectCase{"Unclosed", "{"},
-                          NotAnObjectCase{"MissingValue", "{\"a\": }"}, NotAnObjectCase{"TrailingComma", "{\"a\": 1,}"},
-                          NotAnObjectCase{"SingleQuotes", "{'a': 1}"}, NotAnObjectCase{"Comment", "/* c */ {}"},
-                          NotAnObjectCase{"NaN", "{\"a\": NaN}"}, NotAnObjectCase{"TooBig", "{\"a\": 1e400}"},
-                          NotAnObjectCase{"TwoObjects", "{} {}"}, NotAnObjectCase{"TextAfter", "{}x"},
+                          NotAnObjectCase{"MissingValue", "{\"a\": }"},
+                          NotAnObjectCase{"TrailingComma", "{\"a\": 1,}"},
+                          NotAnObjectCase{"SingleQuotes", "{'a': 1}"},
+                          NotAnObjectCase{"Comment", "/* c */ {}"}, NotAnObjectCase{"NaN", "{\"a\": NaN}"},
+                          NotAnObjectCase{"TooBig", "{\"a\": 1e400}"}, NotAnObjectCase{"TwoObjects", "{} {}"},
+                          NotAnObjectCase{"TextAfter", "{}x"},
                           NotAnObjectCase{"ControlCharInString", "{\"a\": \"\t\"}"},
-                          NotAnObjectCase{"LoneSurrogateEscape", "{\"a\": \"\\ud800\"}"},
+                          NotAnObjectCase{"LoneHighSurrogateEscape", "{\"a\": \"\\ud800\"}"},
+                          NotAnObjectCase{"LoneLowSurrogateEscape", "{\"a\": \"x\\udc00\"}"},
+                          NotAnObjectCase{"SwappedSurrogateEscapes", "{\"a\": \"\\udfb8\\ud83c\"}"},
                           NotAnObjectCase{"NulThenMore", QString("{}") + QChar(0) + "{\"a\": 1}"},
                           NotAnObjectCase{"NulInside", QString("{\"a\":") + QChar(0) + "1}"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+class StoredFileValidTextTest : public ::testing::TestWithParam<Reader>
+{
+};
+
+// An unknown member holding every kind of escape, including a surrogate pair and an escaped
+// backslash before "udc00", which are not lone surrogates.
+TEST_P(StoredFileValidTextTest, AcceptsEveryValidEscape)
+{
+    StoredFileReadReport report;
+    const auto written = GetParam().readAndWrite(
+        R"({"unknown": "\ud83c\udfb8 \\udc00 \\\ud83c\udfb8 \" \/ \b \f \n \r \t \u00e9"})", &report);
+    EXPECT_TRUE(written.has_value()) << report.error.toStdString();
+    EXPECT_FALSE(report.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, StoredFileValidTextTest, ::testing::ValuesIn(kReaders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- any bytes at all ----
 
@@ -185,27 +212,57 @@ public:
         const int count = pick(1, 3);
         for (int i = 0; i < count; ++i) {
             switch (pick(0, 6)) {
-            case 0: flipBits(bytes); break;
-            case 1: bytes.truncate(pick(0, int(bytes.size()))); break;
-            case 2: bytes.insert(pick(0, int(bytes.size())), oneOf(kTokens)); break;
-            case 3: replaceValue(bytes, oneOf(kValues)); break;
-            case 4: replaceValue(bytes, nested(bytes)); break;
-            case 5: replaceValue(bytes, hugeNumber()); break;
-            default: bytes.insert(pick(0, int(bytes.size())), oneOf(kBadUtf8)); break;
+            case 0:
+                flipBits(bytes);
+                break;
+            case 1:
+                bytes.truncate(pick(0, int(bytes.size())));
+                break;
+            case 2:
+                bytes.insert(pick(0, int(bytes.size())), oneOf(kTokens));
+                break;
+            case 3:
+                replaceValue(bytes, oneOf(kValues));
+                break;
+            case 4:
+                replaceValue(bytes, nested());
+                break;
+            case 5:
+                replaceValue(bytes, hugeNumber());
+                break;
+            default:
+                bytes.insert(pick(0, int(bytes.size())), oneOf(kBadUtf8));
+                break;
             }
         }
         return bytes;
     }
 
 private:
-    static constexpr const char* kTokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\\", "null", "true", "-",
-                                              "\"key\": ", "\\u0000", "\\ud800", "\\udc00", "\\uD83C\\uDFB8", "e5",
-                                              ".", "0x1F", " ", "\n", "\"\"", "[]", "{}"};
-    static constexpr const char* kValues[] = {"0", "1", "-1", "2", "1.5", "-0", "1e-320", "\"x\"", "\"\"", "[]",
-                                              "{}", "null", "true", "false", "[1, \"a\", null, [], {}]",
-                                              "{\"targNameStringText\": []}", "\"\\u0000\"", "\"\\udc00\""};
-    static constexpr const char* kBadUtf8[] = {"\xFF", "\xC3", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF",
-                                               "\xE2\x82", "\x00", "\xEF\xBB\xBF"};
+    static constexpr const char* kTokens[] = {
+        "{",    "}",    "[",    "]",         ",",       ":",       "\"",      "\\",
+        "null", "true", "-",    "\"key\": ", "\\u0000", "\\ud800", "\\udc00", "\\uD83C\\uDFB8",
+        "e5",   ".",    "0x1F", " ",         "\n",      "\"\"",    "[]",      "{}"};
+    static constexpr const char* kValues[] = {"0",
+                                              "1",
+                                              "-1",
+                                              "2",
+                                              "1.5",
+                                              "-0",
+                                              "1e-320",
+                                              "\"x\"",
+                                              "\"\"",
+                                              "[]",
+                                              "{}",
+                                              "null",
+                                              "true",
+                                              "false",
+                                              "[1, \"a\", null, [], {}]",
+                                              "{\"targNameStringText\": []}",
+                                              "\"\\u0000\"",
+                                              "\"\\udc00\""};
+    static constexpr const char* kBadUtf8[] = {"\xFF",     "\xC3",     "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                               "\xC0\xAF", "\xE2\x82", "\x00",         "\xEF\xBB\xBF"};
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     template <std::size_t N> QByteArray oneOf(const char* const (&options)[N])
@@ -223,23 +280,30 @@ private:
 
     // A value of the text wrapped in arrays and objects, deep enough to break a recursive
     // parser; sometimes left unbalanced.
-    QByteArray nested(const QByteArray& bytes)
+    QByteArray nested()
     {
         const int depth = pick(1, 8) == 1 ? pick(2000, 10000) : pick(1, 64);
         const bool asObjects = pick(0, 1);
-        QByteArray open = asObjects ? QByteArray("{\"a\":").repeated(depth) : QByteArray("[").repeated(depth);
-        QByteArray close = QByteArray(asObjects ? "}" : "]").repeated(pick(0, 5) ? depth : pick(0, depth));
-        return open + (bytes.isEmpty() ? "1" : oneOf(kValues)) + close;
+        const QByteArray open =
+            asObjects ? QByteArray("{\"a\":").repeated(depth) : QByteArray("[").repeated(depth);
+        const QByteArray close =
+            QByteArray(asObjects ? "}" : "]").repeated(pick(0, 5) ? depth : pick(0, depth));
+        return open + oneOf(kValues) + close;
     }
 
     QByteArray hugeNumber()
     {
         switch (pick(0, 4)) {
-        case 0: return "1" + QByteArray(pick(20, 400), '0');
-        case 1: return "-0." + QByteArray(pick(20, 400), '0') + "1";
-        case 2: return "1e" + QByteArray::number(pick(300, 100000));
-        case 3: return "-1e-" + QByteArray::number(pick(300, 100000));
-        default: return "18446744073709551616";
+        case 0:
+            return "1" + QByteArray(pick(20, 400), '0');
+        case 1:
+            return "-0." + QByteArray(pick(20, 400), '0') + "1";
+        case 2:
+            return "1e" + QByteArray::number(pick(300, 100000));
+        case 3:
+            return "-1e-" + QByteArray::number(pick(300, 100000));
+        default:
+            return "18446744073709551616";
         }
     }
 
@@ -337,8 +401,8 @@ TEST_P(StoredFileFuzzTest, SurvivesCorruptedFilesAndWritesAStableForm)
         ASSERT_TRUE(rewritten.has_value()) << "variant " << i << ": " << again.error.toStdString();
         ASSERT_FALSE(again.damaged) << "variant " << i << ": " << written->toStdString();
         if (*rewritten != *written)
-            FAIL() << "variant " << i << ": " << firstDifference(*rewritten, *written).toStdString() << " from "
-                   << bytes.toStdString();
+            FAIL() << "variant " << i << ": " << firstDifference(*rewritten, *written).toStdString()
+                   << " from " << bytes.toStdString();
     }
     // The corruption must leave enough readable variants for the second half to mean something.
     EXPECT_GT(accepted, kVariants / 10);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/StoredFileWrite.h"
 #include "LibraryFolder.h"
 #include "QtPrinters.h"
 #include "support/FileSizeLimit.h"
-#include "storage/StoredFileWrite.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/StoredTrackLibAccess.h"
 #include "LibraryFolder.h"
 #include "QtPrinters.h"
 #include "storage/StoredDataPaths.h"
-#include "storage/StoredTrackLibAccess.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 
@@ -53,7 +53,8 @@ TEST_F(StoredTrackLibAccessTest, TrackEntryCarriesTheDescriptionAndTheWholeText)
     expected.trackTypeDescKey = "A Minor";
     expected.trackTypeDescStyle = "Rock";
     expected.trackTypeDescTags = {"live", ""};
-    expected.trackTypeTrackQVTCContent = QString::fromUtf8(folder.contents(StoredDataPaths::trackConfigFile(audio)));
+    expected.trackTypeTrackQVTCContent =
+        QString::fromUtf8(folder.contents(StoredDataPaths::trackConfigFile(audio)));
     expected.trackTypeTrackAudFileLoc = audio;
     expected.trackTypeShouldShowThumbMain = true;
     expected.trackTypeThumbMainFileLoc = "/img/main.jpg";
@@ -72,9 +73,10 @@ TEST_F(StoredTrackLibAccessTest, PlaylistEntryCarriesItsTracksConfigurationsOrNu
     playlist.shouldUseThumbBack = true;
     playlist.targThumbBackFileLoc = "/img/b.jpg";
     playlist.targTrackFileLocPaths = {a, gone, a};
-    folder.put(folder.playlistPath("Index Name"),
-               TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true)
-                   .toUtf8());
+    folder.put(
+        folder.playlistPath("Index Name"),
+        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true)
+            .toUtf8());
 
     const auto e = access().FillPlaylistEntry("Index Name");
     ASSERT_TRUE(e.has_value());
@@ -85,7 +87,8 @@ TEST_F(StoredTrackLibAccessTest, PlaylistEntryCarriesItsTracksConfigurationsOrNu
     EXPECT_EQ(e->playlistTypeThumbBackFileLoc, "/img/b.jpg");
     EXPECT_FALSE(e->playlistTypeShouldShowThumbMain);
     EXPECT_EQ(e->playlistTypeAudFileLocPaths, QStringList({a, gone, a}));
-    EXPECT_EQ(e->playlistTypePlaylistQVTPCont, QString::fromUtf8(folder.contents(folder.playlistPath("Index Name"))));
+    EXPECT_EQ(e->playlistTypePlaylistQVTPCont,
+              QString::fromUtf8(folder.contents(folder.playlistPath("Index Name"))));
     const QString aText = QString::fromUtf8(folder.contents(StoredDataPaths::trackConfigFile(a)));
     ASSERT_EQ(e->playlistTypeTrackQVTCConts.size(), 3);
     EXPECT_EQ(e->playlistTypeTrackQVTCConts[0], aText);
@@ -112,14 +115,16 @@ TEST_F(StoredTrackLibAccessTest, EntriesOfFilesThatDoNotParseAreRefusedWithAReas
 
 TEST_F(StoredTrackLibAccessTest, TheIndexInUseIsTheFirstQvtlFileWhateverItsName)
 {
-    folder.put(folder.dataDir() + "/Older.qvtl", StoredTrackLibJSONConverter::ToJSON(rep({{"Playlist", "P"}}), true));
+    folder.put(folder.dataDir() + "/Older.qvtl",
+               StoredTrackLibJSONConverter::ToJSON(rep({{"Playlist", "P"}}), true));
     folder.put(folder.dataDir() + "/Zeta.qvtl", StoredTrackLibJSONConverter::ToJSON({}, true));
     const auto index = access().ReadIndex();
     ASSERT_TRUE(index.has_value());
     EXPECT_EQ(index->playlistTypeNames, QStringList({"P"}));
 
     ASSERT_TRUE(access().WriteIndex({}, false));
-    EXPECT_EQ(folder.contents(folder.dataDir() + "/Older.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true));
+    EXPECT_EQ(folder.contents(folder.dataDir() + "/Older.qvtl"),
+              StoredTrackLibJSONConverter::ToJSON({}, true));
     EXPECT_FALSE(QFile::exists(folder.indexPath()));
 }
 
@@ -202,7 +207,8 @@ TEST_F(StoredTrackLibAccessTest, CleanUpKeepsDamagedFilesAsideBeforeRewritingThe
 {
     const QString a = folder.addTrack("a.mp3");
     const QByteArray damagedSet = R"({"targNameStringText": "Set", "targTagsStringTexts": "live",
-        "targTrackFileLocPathsStringTexts": [")" + a.toUtf8() + R"(", 5]})";
+        "targTrackFileLocPathsStringTexts": [")" +
+                                  a.toUtf8() + R"(", 5]})";
     folder.put(folder.playlistPath("Set"), damagedSet);
     const QByteArray damagedIndex = R"({"entTypes": ["Playlist", "Track"], "trackTypeFileLocs": ["", ")" +
                                     a.toUtf8() + R"("], "playlistTypeNames": ["Set"]})";

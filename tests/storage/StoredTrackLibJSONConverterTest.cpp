@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtPrinters.h"
 #include "storage/StoredTrackLibJSONConverter.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ TEST(StoredTrackLibJSONConverterTest, RoundTripKeepsOrderAndDuplicates)
     rep.appendTrack("/music/SONG.mp3");
     rep.append("Unknown", "x", "y");
     StoredFileReadReport report;
-    const auto back = StoredTrackLibJSONConverter::FromJSON(QString::fromUtf8(StoredTrackLibJSONConverter::ToJSON(rep, true)),
-                                                            &report);
+    const auto back = StoredTrackLibJSONConverter::FromJSON(
+        QString::fromUtf8(StoredTrackLibJSONConverter::ToJSON(rep, true)), &report);
     ASSERT_TRUE(back.has_value());
     EXPECT_FALSE(report.damaged);
     EXPECT_EQ(*back, rep);
@@ -82,25 +82,38 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, StoredTrackLibShapeTest,
     ::testing::Values(
         ShapeCase{"EmptyObject", "{}", {}, false},
-        ShapeCase{"AnyWhitespace", " \r\n\t{ \"entTypes\" :[ \"Track\" ] ,\"trackTypeFileLocs\":[\"/a\"],"
-                                   "\"playlistTypeNames\":[\"\"]}\n\n",
-                  {{"Track"}, {"/a"}, {""}}, false},
+        ShapeCase{"AnyWhitespace",
+                  " \r\n\t{ \"entTypes\" :[ \"Track\" ] ,\"trackTypeFileLocs\":[\"/a\"],"
+                  "\"playlistTypeNames\":[\"\"]}\n\n",
+                  {{"Track"}, {"/a"}, {""}},
+                  false},
         ShapeCase{"UnknownMembersIgnored",
-                  R"({"entTypes": [], "trackTypeFileLocs": [], "playlistTypeNames": [], "version": 2})", {}, false},
-        ShapeCase{"ShorterPaths",
-                  R"({"entTypes": ["Track", "Playlist"], "trackTypeFileLocs": ["/a"], "playlistTypeNames": ["", "P"]})",
-                  {{"Track", "Playlist"}, {"/a", ""}, {"", "P"}}, true},
-        ShapeCase{"LongestIsNotTheKinds",
-                  R"({"entTypes": ["Track"], "trackTypeFileLocs": ["/a", "/b", "/c"], "playlistTypeNames": []})",
-                  {{"Track", "", ""}, {"/a", "/b", "/c"}, {"", "", ""}}, true},
-        ShapeCase{"MissingArrayWithEntries", R"({"entTypes": ["Playlist"], "playlistTypeNames": ["P"]})",
-                  {{"Playlist"}, {""}, {"P"}}, true},
-        ShapeCase{"ArrayOfTheWrongType", R"({"entTypes": "Track", "trackTypeFileLocs": ["/a"], "playlistTypeNames": [""]})",
-                  {{""}, {"/a"}, {""}}, true},
+                  R"({"entTypes": [], "trackTypeFileLocs": [], "playlistTypeNames": [], "version": 2})",
+                  {},
+                  false},
+        ShapeCase{
+            "ShorterPaths",
+            R"({"entTypes": ["Track", "Playlist"], "trackTypeFileLocs": ["/a"], "playlistTypeNames": ["", "P"]})",
+            {{"Track", "Playlist"}, {"/a", ""}, {"", "P"}},
+            true},
+        ShapeCase{
+            "LongestIsNotTheKinds",
+            R"({"entTypes": ["Track"], "trackTypeFileLocs": ["/a", "/b", "/c"], "playlistTypeNames": []})",
+            {{"Track", "", ""}, {"/a", "/b", "/c"}, {"", "", ""}},
+            true},
+        ShapeCase{"MissingArrayWithEntries",
+                  R"({"entTypes": ["Playlist"], "playlistTypeNames": ["P"]})",
+                  {{"Playlist"}, {""}, {"P"}},
+                  true},
+        ShapeCase{"ArrayOfTheWrongType",
+                  R"({"entTypes": "Track", "trackTypeFileLocs": ["/a"], "playlistTypeNames": [""]})",
+                  {{""}, {"/a"}, {""}},
+                  true},
         ShapeCase{"ElementOfTheWrongTypeKeepsItsPlace",
                   R"({"entTypes": ["Track", 1, "Track"], "trackTypeFileLocs": ["/a", "/b", null],
                       "playlistTypeNames": ["", "", ""]})",
-                  {{"Track", "", "Track"}, {"/a", "/b", ""}, {"", "", ""}}, true}),
+                  {{"Track", "", "Track"}, {"/a", "/b", ""}, {"", "", ""}},
+                  true}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

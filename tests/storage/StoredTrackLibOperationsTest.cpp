@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/StoredTrackLibOperations.h"
 #include "LibraryFolder.h"
 #include "QtPrinters.h"
-#include "support/FileSizeLimit.h"
 #include "storage/StoredDataPaths.h"
-#include "storage/StoredTrackLibOperations.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,8 @@ protected:
     }
 
     LibraryFolder folder;
-    StoredTrackLibOperations ops{StoredTrackLibAccess(folder.dataDir()), TrackLibraryScanDirType::PersistentDataPath};
+    StoredTrackLibOperations ops{StoredTrackLibAccess(folder.dataDir()),
+                                 TrackLibraryScanDirType::PersistentDataPath};
     int refreshes = 0;
     int popupCloses = 0;
 };
@@ -63,7 +64,8 @@ TEST_F(StoredTrackLibOperationsTest, PathsThatDifferOnlyInCaseAreTwoTracks)
     ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/m/Song.mp3", false), StoredTrackLibChange::Changed);
     ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/m/song.mp3", false), StoredTrackLibChange::Changed);
     ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/M/song.mp3", false), StoredTrackLibChange::Changed);
-    EXPECT_EQ(folder.index(), rep({{"Track", "/m/Song.mp3"}, {"Track", "/m/song.mp3"}, {"Track", "/M/song.mp3"}}));
+    EXPECT_EQ(folder.index(),
+              rep({{"Track", "/m/Song.mp3"}, {"Track", "/m/song.mp3"}, {"Track", "/M/song.mp3"}}));
 }
 
 TEST_F(StoredTrackLibOperationsTest, ANewTrackGetsABlankConfigurationThatReadsBack)
@@ -163,7 +165,8 @@ TEST_P(StoredTrackLibRefusedNameTest, WritesNoFileAndKeepsThePopupOpen)
     // Where a name with a separator would put its file, if it were let through.
     ASSERT_TRUE(QDir(folder.dataDir()).mkdir("QuavolinTrackPlaylist_a"));
     folder.ageAllFiles();
-    EXPECT_EQ(ops.SubmitBlankPlaylistFromOnlyName(GetParam().playlistName, true), StoredTrackLibChange::Refused);
+    EXPECT_EQ(ops.SubmitBlankPlaylistFromOnlyName(GetParam().playlistName, true),
+              StoredTrackLibChange::Refused);
     EXPECT_EQ(ops.lastNameVerdict(), GetParam().verdict);
     EXPECT_EQ(popupCloses, 0);
     EXPECT_EQ(refreshes, 0);
@@ -191,7 +194,8 @@ TEST_F(StoredTrackLibOperationsTest, RemovingATrackTakesItOutOfEveryPlaylist)
     folder.writePlaylist("Two", {b, a});
     folder.writeIndex(rep({{"Track", a}, {"Playlist", "One"}, {"Track", b}, {"Playlist", "Two"}}));
 
-    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed) << ops.lastError().toStdString();
+    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed)
+        << ops.lastError().toStdString();
     EXPECT_EQ(folder.index(), rep({{"Playlist", "One"}, {"Track", b}, {"Playlist", "Two"}}));
     EXPECT_EQ(folder.playlistTracks("One"), QStringList({b}));
     EXPECT_EQ(folder.playlistTracks("Two"), QStringList({b}));
@@ -208,11 +212,16 @@ TEST_F(StoredTrackLibOperationsTest, APlaylistLeftEmptyLosesItsEntryButKeepsItsF
     folder.writePlaylist("Only A", {a, a});
     folder.writePlaylist("Was Empty", {});
     folder.writePlaylist("Only B", {b});
-    folder.writeIndex(rep({{"Playlist", "Only A"}, {"Track", a}, {"Playlist", "Was Empty"}, {"Playlist", "Only B"},
-                           {"Track", b}, {"Playlist", "Only A"}}));
+    folder.writeIndex(rep({{"Playlist", "Only A"},
+                           {"Track", a},
+                           {"Playlist", "Was Empty"},
+                           {"Playlist", "Only B"},
+                           {"Track", b},
+                           {"Playlist", "Only A"}}));
     const QByteArray onlyBBefore = folder.contents(folder.playlistPath("Only B"));
 
-    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed) << ops.lastError().toStdString();
+    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed)
+        << ops.lastError().toStdString();
     EXPECT_EQ(folder.index(), rep({{"Playlist", "Only B"}, {"Track", b}}));
     EXPECT_TRUE(QFile::exists(folder.playlistPath("Only A")));
     EXPECT_TRUE(QFile::exists(folder.playlistPath("Was Empty")));
@@ -224,21 +233,34 @@ TEST_F(StoredTrackLibOperationsTest, RemovalCascadeSkipsPlaylistsItCannotRead)
     const QString a = folder.addTrack("a.mp3");
     folder.writePlaylist("Good", {a, "/m/other.mp3"});
     folder.put(folder.playlistPath("Broken"), "{\"targTrackFileLocPathsStringTexts\": [");
-    folder.writeIndex(rep({{"Playlist", "Vanished"}, {"Playlist", "Broken"}, {"Track", a}, {"Playlist", "Good"}}));
+    folder.writeIndex(
+        rep({{"Playlist", "Vanished"}, {"Playlist", "Broken"}, {"Track", a}, {"Playlist", "Good"}}));
 
-    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed) << ops.lastError().toStdString();
+    ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed)
+        << ops.lastError().toStdString();
     EXPECT_EQ(folder.index(), rep({{"Playlist", "Vanished"}, {"Playlist", "Broken"}, {"Playlist", "Good"}}));
     EXPECT_EQ(folder.contents(folder.playlistPath("Broken")), "{\"targTrackFileLocPathsStringTexts\": [");
     EXPECT_FALSE(QFile::exists(folder.playlistPath("Vanished")));
     EXPECT_EQ(folder.playlistTracks("Good"), QStringList({"/m/other.mp3"}));
 }
 
-TEST_F(StoredTrackLibOperationsTest, RemovingTheEmptyPathLeavesEveryPlaylistEntry)
+// Removals go by kind: a playlist entry never matches a track's path, even one that is
+// empty or that a hand-edited index put into the playlist's path field, and vice versa.
+TEST_F(StoredTrackLibOperationsTest, RemovingATrackLeavesEveryPlaylistEntry)
 {
     folder.writePlaylist("P", {"/m/a.mp3"});
-    folder.writeIndex(rep({{"Playlist", "P"}, {"Track", "/m/a.mp3"}, {"Playlist", "Q"}}));
+    StoredTrackLibRuntimeRep index = rep({{"Playlist", "P"}, {"Track", "/m/a.mp3"}, {"Playlist", "Q"}});
+    index.append("Playlist", "/m/b.mp3", "R");
+    index.appendTrack("/m/b.mp3");
+    folder.writeIndex(index);
+
     ASSERT_NE(ops.RemoveTrackFromStorTrackLib(""), StoredTrackLibChange::Failed);
-    EXPECT_EQ(folder.index(), rep({{"Playlist", "P"}, {"Track", "/m/a.mp3"}, {"Playlist", "Q"}}));
+    EXPECT_EQ(folder.index(), index);
+    ASSERT_NE(ops.RemoveTrackFromStorTrackLib("/m/b.mp3"), StoredTrackLibChange::Failed);
+    index.entTypes.removeLast();
+    index.trackTypeFileLocs.removeLast();
+    index.playlistTypeNames.removeLast();
+    EXPECT_EQ(folder.index(), index);
 }
 
 TEST_F(StoredTrackLibOperationsTest, AFailedIndexWriteStopsTheRemovalBeforeThePlaylists)
@@ -266,17 +288,35 @@ TEST_F(StoredTrackLibOperationsTest, AFailedIndexWriteStopsTheRemovalBeforeThePl
 TEST_F(StoredTrackLibOperationsTest, RemovingAPlaylistRemovesEveryEntryOfItsNameAndKeepsItsFile)
 {
     folder.writePlaylist("Set", {"/m/a.mp3"});
-    folder.writeIndex(rep({{"Playlist", "Set"}, {"Track", "/m/a.mp3"}, {"Playlist", "Other"}, {"Playlist", "Set"}}));
+    folder.writeIndex(
+        rep({{"Playlist", "Set"}, {"Track", "/m/a.mp3"}, {"Playlist", "Other"}, {"Playlist", "Set"}}));
     ASSERT_EQ(ops.RemovePlaylistFromStorTrackLib("Set"), StoredTrackLibChange::Changed);
     EXPECT_EQ(folder.index(), rep({{"Track", "/m/a.mp3"}, {"Playlist", "Other"}}));
     EXPECT_TRUE(QFile::exists(folder.playlistPath("Set")));
     EXPECT_EQ(refreshes, 1);
 }
 
-TEST_F(StoredTrackLibOperationsTest, RemovingTheEmptyNameLeavesEveryTrackEntry)
+TEST_F(StoredTrackLibOperationsTest, RemovingAPlaylistLeavesEveryTrackEntry)
 {
-    folder.writeIndex(rep({{"Track", "/m/a.mp3"}, {"Playlist", "P"}, {"Track", "/m/b.mp3"}}));
+    StoredTrackLibRuntimeRep index = rep({{"Track", "/m/a.mp3"}, {"Playlist", "P"}});
+    index.append("Track", "/m/b.mp3", "P");
+    folder.writeIndex(index);
+
     ASSERT_NE(ops.RemovePlaylistFromStorTrackLib(""), StoredTrackLibChange::Failed);
+    EXPECT_EQ(folder.index(), index);
+    ASSERT_EQ(ops.RemovePlaylistFromStorTrackLib("P"), StoredTrackLibChange::Changed);
+    StoredTrackLibRuntimeRep expected = rep({{"Track", "/m/a.mp3"}});
+    expected.append("Track", "/m/b.mp3", "P");
+    EXPECT_EQ(folder.index(), expected);
+}
+
+TEST_F(StoredTrackLibOperationsTest, AnIndexReadDamagedIsKeptAsideBeforeTheOperationWritesIt)
+{
+    const QByteArray damaged = R"({"entTypes": ["Track", "Playlist"], "trackTypeFileLocs": ["/m/a.mp3"],
+        "playlistTypeNames": ["", "P"]})";
+    folder.put(folder.indexPath(), damaged);
+    ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/m/b.mp3", false), StoredTrackLibChange::Changed);
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), damaged);
     EXPECT_EQ(folder.index(), rep({{"Track", "/m/a.mp3"}, {"Playlist", "P"}, {"Track", "/m/b.mp3"}}));
 }
 

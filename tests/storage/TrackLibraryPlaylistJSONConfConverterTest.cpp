@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtPrinters.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,8 @@ TEST(TrackLibraryPlaylistJSONConfConverterTest, RoundTripKeepsEveryValue)
     p.targTrackFileLocPaths = {"/m/a.mp3", "/m/b.ogg", "/m/a.mp3"};
     for (const bool pretty : {true, false}) {
         StoredFileReadReport report;
-        const auto back =
-            Converter::ReadTrackLibraryPlaylistConfig(Converter::GetJSONFormStringFromTrackLibraryPlaylistConfig(p, pretty),
-                                                      &report);
+        const auto back = Converter::ReadTrackLibraryPlaylistConfig(
+            Converter::GetJSONFormStringFromTrackLibraryPlaylistConfig(p, pretty), &report);
         ASSERT_TRUE(back.has_value()) << report.error.toStdString();
         EXPECT_FALSE(report.damaged);
         EXPECT_EQ(*back, p);
@@ -87,8 +86,8 @@ TEST(TrackLibraryPlaylistJSONConfConverterTest, FlagsAreTrueOnlyForOneAndWritten
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(p->shouldUseThumbBack);
     EXPECT_FALSE(p->shouldUseThumbMain);
-    EXPECT_TRUE(Converter::GetJSONFormStringFromTrackLibraryPlaylistConfig(*p, false)
-                    .contains(R"("shouldUseThumbBackIntBinBool":0,"shouldUseThumbMainIntBinBool":0,)"));
+    EXPECT_TRUE(Converter::GetJSONFormStringFromTrackLibraryPlaylistConfig(*p, false).contains(
+        R"("shouldUseThumbBackIntBinBool":0,"shouldUseThumbMainIntBinBool":0,)"));
 }
 
 TEST(TrackLibraryPlaylistJSONConfConverterTest, ValuesOfTheWrongTypeReadAsMissingAndMarkTheReadDamaged)
@@ -111,7 +110,8 @@ TEST(TrackLibraryPlaylistJSONConfConverterTest, ValuesOfTheWrongTypeReadAsMissin
 TEST(TrackLibraryPlaylistJSONConfConverterTest, AMissingMemberReadsEmptyWithoutDamage)
 {
     StoredFileReadReport report;
-    const auto p = Converter::ReadTrackLibraryPlaylistConfig(R"({"targNameStringText": "Set", "extra": 1})", &report);
+    const auto p =
+        Converter::ReadTrackLibraryPlaylistConfig(R"({"targNameStringText": "Set", "extra": 1})", &report);
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(report.damaged);
     TrackLibraryPlaylistConfig expected;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtPrinters.h"
 #include "storage/TrackLibraryPlaylistNameRule.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST_P(TrackLibraryPlaylistNameRuleTest, AcceptsOnlyNamesThatStayOneFileName)
 {
     const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::Check(GetParam().playlistName);
     EXPECT_EQ(verdict, GetParam().verdict);
-    EXPECT_EQ(TrackLibraryPlaylistNameRule::Explanation(verdict).isEmpty(), verdict == PlaylistNameVerdict::Accepted);
+    EXPECT_EQ(TrackLibraryPlaylistNameRule::Explanation(verdict).isEmpty(),
+              verdict == PlaylistNameVerdict::Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,9 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"OneByteTooLong", QString(kLongestName + 1, 'x'), PlaylistNameVerdict::TooLong},
         // Two bytes each in UTF-8, one UTF-16 unit each: the limit counts bytes.
         NameCase{"LongestTwoByte", QString(kLongestName / 2, QChar(0xE9)), PlaylistNameVerdict::Accepted},
-        NameCase{"TwoByteTooLong", QString(kLongestName / 2, QChar(0xE9)) + "x", PlaylistNameVerdict::TooLong},
+        NameCase{"TwoByteTooLong", QString(kLongestName / 2, QChar(0xE9)) + "x",
+                 PlaylistNameVerdict::TooLong},
         // Four bytes each, two UTF-16 units each.
-        NameCase{"LongestFourByte", QString::fromUtf8("🎸").repeated(kLongestName / 4), PlaylistNameVerdict::Accepted},
+        NameCase{"LongestFourByte", QString::fromUtf8("🎸").repeated(kLongestName / 4),
+                 PlaylistNameVerdict::Accepted},
         NameCase{"FourByteTooLong", QString::fromUtf8("🎸").repeated(kLongestName / 4) + "x",
                  PlaylistNameVerdict::TooLong}),
     [](const auto& info) { return info.param.name; });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtPrinters.h"
 #include "storage/TrackPlayJSONConfConverter.h"
+#include "QtPrinters.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -120,22 +120,23 @@ TEST(TrackPlayJSONConfConverterTest, WritesEveryMemberInFileOrderPrettyPrinted)
 TEST(TrackPlayJSONConfConverterTest, AnEmptyRecordStillWritesEveryMember)
 {
     const QString text = write(TrackPlayConfig{}, false);
-    EXPECT_EQ(text, "{\"targNameStringText\":\"\",\"targAudioClipFileLocStringText\":\"\","
-                    "\"shouldUseThumbBackIntBinBool\":0,\"shouldUseThumbMainIntBinBool\":0,"
-                    "\"targThumbBackFileLocStringText\":\"\",\"targThumbMainFileLocStringText\":\"\","
-                    "\"targBPMStringMain\":\"\",\"targKeyStringText\":\"\",\"targStyleStringText\":\"\","
-                    "\"targTagsStringTexts\":[],\"targEventMainTypesStringNames\":[],"
-                    "\"targEventDurationTypesStringNames\":[],\"targEventOneShotDurTypeTrigTimesFloatTimes\":[],"
-                    "\"targEventRegDurTypeTrigStartTimesFloatTimes\":[],"
-                    "\"targEventRegDurTypeTrigEndTimesFloatTimes\":[],"
-                    "\"targEventRegDurTypeLyricAltRepTypesStringNames\":[],"
-                    "\"targEventLandmarkWithNoteMainTypeNoteTextStringTexts\":[],"
-                    "\"targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts\":[],"
-                    "\"shouldShowTimelineVisDivsIntBinBool\":0,\"shouldShowLyricsIntBinBool\":0,"
-                    "\"targLyricsActStrArrStringTexts\":[],\"targLyricsTrigTimeArrFloatTimes\":[],"
-                    "\"shouldShowChordsIntBinBool\":0,\"targChordsActStrArrStringTexts\":[],"
-                    "\"targChordsTrigStartTimeArrFloatTimes\":[],\"targChordsTrigEndTimeArrFloatTimes\":[],"
-                    "\"savedFileSpecSrcAppVerInfo\":\"0\"}");
+    EXPECT_EQ(text,
+              "{\"targNameStringText\":\"\",\"targAudioClipFileLocStringText\":\"\","
+              "\"shouldUseThumbBackIntBinBool\":0,\"shouldUseThumbMainIntBinBool\":0,"
+              "\"targThumbBackFileLocStringText\":\"\",\"targThumbMainFileLocStringText\":\"\","
+              "\"targBPMStringMain\":\"\",\"targKeyStringText\":\"\",\"targStyleStringText\":\"\","
+              "\"targTagsStringTexts\":[],\"targEventMainTypesStringNames\":[],"
+              "\"targEventDurationTypesStringNames\":[],\"targEventOneShotDurTypeTrigTimesFloatTimes\":[],"
+              "\"targEventRegDurTypeTrigStartTimesFloatTimes\":[],"
+              "\"targEventRegDurTypeTrigEndTimesFloatTimes\":[],"
+              "\"targEventRegDurTypeLyricAltRepTypesStringNames\":[],"
+              "\"targEventLandmarkWithNoteMainTypeNoteTextStringTexts\":[],"
+              "\"targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts\":[],"
+              "\"shouldShowTimelineVisDivsIntBinBool\":0,\"shouldShowLyricsIntBinBool\":0,"
+              "\"targLyricsActStrArrStringTexts\":[],\"targLyricsTrigTimeArrFloatTimes\":[],"
+              "\"shouldShowChordsIntBinBool\":0,\"targChordsActStrArrStringTexts\":[],"
+              "\"targChordsTrigStartTimeArrFloatTimes\":[],\"targChordsTrigEndTimeArrFloatTimes\":[],"
+              "\"savedFileSpecSrcAppVerInfo\":\"0\"}");
 }
 
 TEST(TrackPlayJSONConfConverterTest, RoundTripKeepsEveryValue)
@@ -146,14 +147,17 @@ TEST(TrackPlayJSONConfConverterTest, RoundTripKeepsEveryValue)
     c.targThumbMainFileLoc = "/img/main.jpg";
     c.targStyle = "Ballad";
     c.targTags = {"", "tab\there", QString::fromUtf8("Grüße ♪ 🎸"), "quote\" back\\ slash/", ""};
-    c.targEventMainTypes = {Main::OnlyLandmark, Main::LandmarkWithNote, Main::OnlyLandmark, Main::LandmarkWithNote};
+    c.targEventMainTypes = {Main::OnlyLandmark, Main::LandmarkWithNote, Main::OnlyLandmark,
+                            Main::LandmarkWithNote};
     c.targEventDurationTypes = {Duration::OneShot, Duration::Region, Duration::Region, Duration::OneShot};
     c.targEventOneShotDurTypeTrigTimes = {0.f, 0.1f, 1e-7f, 3.4e38f};
     c.targEventRegDurTypeTrigStartTimes = {-1.25f, 59.999f, 1e10f, 7.f};
-    c.targEventRegDurTypeTrigEndTimes = {1.f / 3.f, 2.f, 123456.789f, std::numeric_limits<float>::denorm_min()};
-    c.targEventRegDurTypeLyricAltRepTypes = {AltRep::None, AltRep::OnlyColoredText, AltRep::OnlyColoredBackground,
-                                             AltRep::ColoredTextAndBackground};
-    c.targEventLandmarkWithNoteMainTypeNoteText = {"", "Solo", QString(QChar(0)) + "nul inside", "line\nbreak"};
+    c.targEventRegDurTypeTrigEndTimes = {1.f / 3.f, 2.f, 123456.789f,
+                                         std::numeric_limits<float>::denorm_min()};
+    c.targEventRegDurTypeLyricAltRepTypes = {AltRep::None, AltRep::OnlyColoredText,
+                                             AltRep::OnlyColoredBackground, AltRep::ColoredTextAndBackground};
+    c.targEventLandmarkWithNoteMainTypeNoteText = {"", "Solo", QString(QChar(0)) + "nul inside",
+                                                   "line\nbreak"};
     c.targEventLandmarkMainTypeNoteColorSpecFormats = {"(HC)HCRed", "(RGBA)1, 2, 3, 4", "", "(HC)HCBlue"};
     c.targLyricsActStrArr = {"one", "two", ""};
     c.targLyricsTrigTimeArr = {3.f, 1.f, 2.f};
@@ -231,8 +235,10 @@ TEST(TrackPlayJSONConfConverterTest, UnknownValueNamesReadAsTheFirstValue)
         "targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts": ["", "", ""]})";
     const auto c = read(text);
     ASSERT_TRUE(c.has_value());
-    EXPECT_EQ(c->targEventMainTypes, QList<Main>({Main::LandmarkWithNote, Main::OnlyLandmark, Main::OnlyLandmark}));
-    EXPECT_EQ(c->targEventDurationTypes, QList<Duration>({Duration::Region, Duration::OneShot, Duration::OneShot}));
+    EXPECT_EQ(c->targEventMainTypes,
+              QList<Main>({Main::LandmarkWithNote, Main::OnlyLandmark, Main::OnlyLandmark}));
+    EXPECT_EQ(c->targEventDurationTypes,
+              QList<Duration>({Duration::Region, Duration::OneShot, Duration::OneShot}));
     EXPECT_EQ(c->targEventRegDurTypeLyricAltRepTypes,
               QList<AltRep>({AltRep::ColoredTextAndBackground, AltRep::None, AltRep::None}));
 }
@@ -310,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortArrayCase{"EndTimes", "targEventRegDurTypeTrigEndTimesFloatTimes"},
                       ShortArrayCase{"LyricAltRep", "targEventRegDurTypeLyricAltRepTypesStringNames"},
                       ShortArrayCase{"NoteTexts", "targEventLandmarkWithNoteMainTypeNoteTextStringTexts"},
-                      ShortArrayCase{"ColorSpecs", "targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts"},
+                      ShortArrayCase{"ColorSpecs",
+                                     "targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts"},
                       ShortArrayCase{"LyricTimes", "targLyricsTrigTimeArrFloatTimes"}),
     [](const auto& info) { return info.param.name; });
 
@@ -380,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const TrackPlayConfig& c) { EXPECT_FALSE(c.shouldShowLyrics); }},
         WrongTypeCase{"JsonTrueForAFlag", R"({"shouldShowChordsIntBinBool": true})",
                       [](const TrackPlayConfig& c) { EXPECT_FALSE(c.shouldShowChords); }},
-        WrongTypeCase{"ElementsOfTheWrongTypeKeepTheirPlace", R"({"targTagsStringTexts": ["a", 3, null, "b", []]})",
+        WrongTypeCase{"ElementsOfTheWrongTypeKeepTheirPlace",
+                      R"({"targTagsStringTexts": ["a", 3, null, "b", []]})",
                       [](const TrackPlayConfig& c) {
                           EXPECT_EQ(c.targTags, QStringList({"a", "", "", "b", ""}));
                       }},
@@ -390,8 +398,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const TrackPlayConfig& c) {
                           EXPECT_EQ(c.targLyricsTrigTimeArr, QList<float>({1.5f, 0.f, 0.f, 4.f}));
                       }},
-        WrongTypeCase{"EventNameElementOfTheWrongTypeKeepsTheEvent",
-                      R"({"targEventMainTypesStringNames": [1, "LandmarkWithNote"],
+        WrongTypeCase{
+            "EventNameElementOfTheWrongTypeKeepsTheEvent",
+            R"({"targEventMainTypesStringNames": [1, "LandmarkWithNote"],
                           "targEventDurationTypesStringNames": ["Region", false],
                           "targEventOneShotDurTypeTrigTimesFloatTimes": [0, 0],
                           "targEventRegDurTypeTrigStartTimesFloatTimes": [0, 0],
@@ -399,11 +408,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "targEventRegDurTypeLyricAltRepTypesStringNames": ["None", "None"],
                           "targEventLandmarkWithNoteMainTypeNoteTextStringTexts": ["", ""],
                           "targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts": ["", {}]})",
-                      [](const TrackPlayConfig& c) {
-                          EXPECT_EQ(c.targEventMainTypes, QList<Main>({Main::OnlyLandmark, Main::LandmarkWithNote}));
-                          EXPECT_EQ(c.targEventDurationTypes, QList<Duration>({Duration::Region, Duration::OneShot}));
-                          EXPECT_EQ(c.targEventLandmarkMainTypeNoteColorSpecFormats, QStringList({"", ""}));
-                      }}),
+            [](const TrackPlayConfig& c) {
+                EXPECT_EQ(c.targEventMainTypes, QList<Main>({Main::OnlyLandmark, Main::LandmarkWithNote}));
+                EXPECT_EQ(c.targEventDurationTypes, QList<Duration>({Duration::Region, Duration::OneShot}));
+                EXPECT_EQ(c.targEventLandmarkMainTypeNoteColorSpecFormats, QStringList({"", ""}));
+            }}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -7,8 +7,8 @@ namespace {
 
 bool isPlatformNotice(const QMessageLogContext& context, const QString& message)
 {
-    return QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.qpa"))
-           || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    return QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.qpa")) ||
+           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
 } // namespace
@@ -51,8 +51,8 @@ void LogCatcher::handle(QtMsgType type, const QMessageLogContext& context, const
         return;
     {
         QMutexLocker lock(&self->m_mutex);
-        const QString line = QLatin1String(context.category ? context.category : "default") + QLatin1String(": ")
-                             + message;
+        const QString line =
+            QLatin1String(context.category ? context.category : "default") + QLatin1String(": ") + message;
         self->m_messages << line;
         if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNotice(context, message))
             self->m_warnings << line;

@@ -21,8 +21,8 @@ Item {
 
     // Where a note lands: x as a share of the staff, its step (0 = bottom line, 8 = top line).
     readonly property var notes: [
-        { x: 0.20, step: 2 }, { x: 0.36, step: 4 },
-        { x: 0.60, step: 6 }, { x: 0.76, step: 5 }
+        { x: 0.18, step: 2 }, { x: 0.36, step: 4 },
+        { x: 0.62, step: 6 }, { x: 0.80, step: 5 }
     ]
 
     function ease(from: real, to: real): real {
@@ -39,7 +39,7 @@ Item {
         return headroom + (8 - notes[i].step) * space / 2;
     }
     function stemX(i: int): real {
-        return headX(i) + 0.55 * space;
+        return headX(i) + 0.6 * space;
     }
     function stemTop(i: int): real {
         return headY(i) - 3.5 * space;
@@ -106,8 +106,8 @@ Item {
             Rectangle {
                 x: root.headX(note.index) - width / 2
                 y: root.headY(note.index) - height / 2
-                width: 1.3 * root.space
-                height: 0.95 * root.space
+                width: 1.4 * root.space
+                height: 1.0 * root.space
                 radius: height / 2
                 rotation: -22
                 scale: 1 + 0.35 * note.pulse

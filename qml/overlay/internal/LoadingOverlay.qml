@@ -30,6 +30,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 time: root.animationTime
                 length: root.animationLength
+                barWidth: 12
+                maxHeight: 72
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

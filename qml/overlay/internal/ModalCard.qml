@@ -7,7 +7,7 @@ FadingLayer {
     id: root
 
     default property alias content: body.data
-    readonly property real cardWidth: Math.min(600, width - 48)
+    readonly property real cardWidth: Math.min(640, width - 48)
     readonly property real padding: cardWidth < 440 ? 24 : 36
 
     fadeInMs: 180

@@ -13,8 +13,8 @@ Button {
     implicitHeight: Theme.touchTarget
     topInset: 0
     bottomInset: 0
-    leftPadding: 24
-    rightPadding: 24
+    leftPadding: quiet ? 16 : 24
+    rightPadding: quiet ? 16 : 24
     font.pixelSize: 17
     font.bold: true
     font.capitalization: Font.MixedCase

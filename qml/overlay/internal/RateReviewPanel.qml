@@ -11,8 +11,9 @@ ModalCard {
     signal contactClicked
     signal cancelClicked
 
-    // On a narrow card the buttons stack, the main choice on top.
-    readonly property bool narrow: cardWidth < 520
+    // When the three do not fit side by side they stack, the main choice on top.
+    readonly property bool narrow: rateButton.implicitWidth + supportButton.implicitWidth + notNowButton.implicitWidth
+                                   + 3 * buttons.columnSpacing > cardWidth - 2 * padding
 
     Badge {
         glyph: "\u266A"
@@ -39,12 +40,14 @@ ModalCard {
         height: 8
     }
     GridLayout {
+        id: buttons
         width: parent.width
         columns: root.narrow ? 1 : 4
         rowSpacing: 10
         columnSpacing: 12
 
         PanelButton {
+            id: rateButton
             objectName: "rateButton"
             Layout.row: 0
             Layout.column: root.narrow ? 0 : 3
@@ -54,6 +57,7 @@ ModalCard {
             onClicked: root.rateClicked()
         }
         PanelButton {
+            id: supportButton
             objectName: "contactSupportButton"
             Layout.row: root.narrow ? 1 : 0
             Layout.column: root.narrow ? 0 : 2
@@ -68,6 +72,7 @@ ModalCard {
             visible: !root.narrow
         }
         PanelButton {
+            id: notNowButton
             objectName: "notNowButton"
             Layout.row: root.narrow ? 2 : 0
             Layout.column: 0

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library clean-up pass over 5,000 tracks (tiny real WAV files with configurations of
+// about 8 KB) and 500 setlists of 10 tracks each, next to merely reading the bytes of the
+// index, the setlist files and the track configurations. Prints the ratio (goal: at most 2).
+// The set-up also checks that a pass over an unchanged library writes no file.
+#include "BenchRatioReporter.h"
+#include "engine/FileHelpers.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/StoredTrackLibAccess.h"
+#include "storage/StoredTrackLibJSONConverter.h"
+#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
+#include "storage/TrackPlayJSONConfConverter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sndfile.h>
+
+#include <vector>
+
+using namespace quavolin;
+
+namespace {
+
+constexpr int kTracks = 5000;
+constexpr int kPlaylists = 500;
+constexpr int kTracksPerPlaylist = 10;
+
+QByteArray tinyWav(const QString& scratch)
+{
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(scratch).constData(), SFM_WRITE, &info);
+    if (!file)
+        return {};
+    const std::vector<short> silence(80, 0);
+    sf_write_short(file, silence.data(), sf_count_t(silence.size()));
+    sf_close(file);
+    return files::readWholeFile(scratch).value_or(QByteArray());
+}
+
+QByteArray trackConfig(int track)
+{
+    TrackPlayConfig c;
+    c.targName = QStringLiteral("Track %1").arg(track);
+    c.targBPM = "100";
+    c.targTags = {"live"};
+    c.shouldShowLyrics = c.shouldShowChords = c.shouldShowTimelineVisDivs = true;
+    for (int i = 0; i < 73; ++i) {
+        c.targLyricsActStrArr.append(QStringLiteral("Line %1, sung softly").arg(i));
+        c.targLyricsTrigTimeArr.append(2.3f * float(i));
+        c.targChordsActStrArr.append(i % 2 ? "Am" : "G7/B");
+        c.targChordsTrigStartTimeArr.append(2.3f * float(i));
+        c.targChordsTrigEndTimeArr.append(2.3f * float(i) + 1.7f);
+    }
+    return TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(c, true).toUtf8();
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    return files::writeWholeFile(path, bytes);
+}
+
+// Built once per run, written by the app's own writers, so that a pass finds nothing to change.
+class Library
+{
+public:
+    static const Library& get()
+    {
+        static const Library library;
+        return library;
+    }
+
+    QString dataDir;
+    // The index, the setlist files and the track configurations: what a pass has to look at.
+    QStringList storedFiles;
+    QString error;
+
+private:
+    Library()
+    {
+        dataDir = m_root.filePath("data");
+        const QString musicDir = m_root.filePath("music");
+        if (!QDir().mkpath(dataDir) || !QDir().mkpath(musicDir)) {
+            error = "cannot create the library folders";
+            return;
+        }
+        const QByteArray wav = tinyWav(m_root.filePath("scratch.wav"));
+        if (wav.isEmpty()) {
+            error = "libsndfile cannot write a WAV file";
+            return;
+        }
+        QStringList audio;
+        StoredTrackLibRuntimeRep index;
+        for (int t = 0; t < kTracks; ++t) {
+            const QString path = QStringLiteral("%1/track-%2.wav").arg(musicDir).arg(t);
+            const QString config = StoredDataPaths::trackConfigFile(path);
+            if (!put(path, wav) || !put(config, trackConfig(t))) {
+                error = "cannot write the tracks";
+                return;
+            }
+            audio.append(path);
+            storedFiles.append(config);
+            index.appendTrack(path);
+        }
+        for (int p = 0; p < kPlaylists; ++p) {
+            const QString name = QStringLiteral("Setlist %1").arg(p);
+            TrackLibraryPlaylistConfig playlist = TrackLibraryPlaylistConfig::blank(name);
+            for (int i = 0; i < kTracksPerPlaylist; ++i)
+                playlist.targTrackFileLocPaths.append(audio[(p * 37 + i * 101) % kTracks]);
+            const QString file = StoredDataPaths::playlistFile(dataDir, name);
+            if (!put(file,
+                     TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
+                         playlist, true)
+                         .toUtf8())) {
+                error = "cannot write the setlists";
+                return;
+            }
+            storedFiles.append(file);
+            // Setlists spread through the library, as a user adds them over time.
+            index.entTypes.insert(p * 11, StoredTrackLibRuntimeRep::playlistKind());
+            index.trackTypeFileLocs.insert(p * 11, QString(""));
+            index.playlistTypeNames.insert(p * 11, name);
+        }
+        const QString indexFile = StoredDataPaths::indexFileForCreation(dataDir);
+        if (!put(indexFile, StoredTrackLibJSONConverter::ToJSON(index, true)))
+            error = "cannot write the index";
+        storedFiles.prepend(indexFile);
+    }
+
+    QTemporaryDir m_root;
+};
+
+// Dates every file of the data directory back; true when none was written since.
+class DataDirStamps
+{
+public:
+    explicit DataDirStamps(const QString& dir) : m_dir(dir)
+    {
+        for (const QString& name : names()) {
+            QFile file(m_dir.filePath(name));
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(kLongAgo, QFileDevice::FileModificationTime);
+        }
+        m_names = names();
+    }
+
+    [[nodiscard]] bool nothingWritten() const
+    {
+        const QStringList now = names();
+        if (now != m_names)
+            return false;
+        for (const QString& name : now) {
+            if (QFileInfo(m_dir.filePath(name)).lastModified() != kLongAgo)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    [[nodiscard]] QStringList names() const
+    {
+        return m_dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    static inline const QDateTime kLongAgo{QDate(2001, 2, 3), QTime(4, 5, 6)};
+    QDir m_dir;
+    QStringList m_names;
+};
+
+void BM_CleanUpIndex(benchmark::State& state)
+{
+    const Library& library = Library::get();
+    if (!library.error.isEmpty()) {
+        state.SkipWithError(library.error.toUtf8().constData());
+        return;
+    }
+    const StoredTrackLibAccess access(library.dataDir);
+    const DataDirStamps stamps(library.dataDir);
+    const auto first = access.CleanUpIndex();
+    if (!first.ok || first.kept.size() != kTracks + kPlaylists) {
+        state.SkipWithError("the clean-up pass lost entries of an intact library");
+        return;
+    }
+    if (!stamps.nothingWritten()) {
+        state.SkipWithError("a clean-up pass over an unchanged library wrote a file");
+        return;
+    }
+    for (auto _ : state) {
+        auto result = access.CleanUpIndex();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["files"] = double(library.storedFiles.size());
+}
+BENCHMARK(BM_CleanUpIndex)->Unit(benchmark::kMillisecond);
+
+void BM_ReadStoredFileBytes(benchmark::State& state)
+{
+    const Library& library = Library::get();
+    if (!library.error.isEmpty()) {
+        state.SkipWithError(library.error.toUtf8().constData());
+        return;
+    }
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const QString& path : library.storedFiles)
+            bytes += files::readWholeFile(path).value_or(QByteArray()).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["files"] = double(library.storedFiles.size());
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ReadStoredFileBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return BenchRatioReporter::runAll(argc, argv, {{"BM_CleanUpIndex", "BM_ReadStoredFileBytes", 2.0}});
+}

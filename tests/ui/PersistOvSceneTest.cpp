@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QmlSceneTest.h"
+
+#include "engine/FrameAnimationPlayer.h"
+
+#include <QTest>
+#include <array>
+
+using namespace quavolin;
+
+namespace {
+
+// A screen under the overlay, like the library, so the pictures show what the overlay covers.
+// It counts the presses that reach it.
+constexpr const char* kScreenBelow = R"qml(
+import QtQuick
+Rectangle {
+    property int presses: 0
+    color: "#101114"
+    MouseArea {
+        anchors.fill: parent
+        onPressed: parent.presses++
+    }
+    Text {
+        x: 48; y: 36
+        text: "Library"
+        color: "#FFFFFF"
+        font.pixelSize: 34
+        font.bold: true
+    }
+    Column {
+        x: 48; y: 110
+        width: parent.width - 96
+        spacing: 10
+        Repeater {
+            model: ["Opening Groove", "Slow Blues in A", "Midnight Ferry", "Second Set Medley", "Rain on Tin",
+                    "Encore (Acoustic)"]
+            Rectangle {
+                required property string modelData
+                required property int index
+                width: parent.width
+                height: 76
+                radius: 14
+                color: "#1B1D22"
+                Text {
+                    x: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData
+                    color: "#FFFFFF"
+                    font.pixelSize: 22
+                }
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (3 + parent.index % 3) + ":" + (10 + 7 * parent.index)
+                    color: "#A6ABB5"
+                    font.pixelSize: 18
+                }
+            }
+        }
+    }
+}
+)qml";
+
+class PersistOvSceneTest : public QmlSceneTest
+{
+protected:
+    void showOverlay(bool withServices = true)
+    {
+        screenBelow = showInline(kScreenBelow);
+        if (withServices) {
+            loadOverlay = standIn("property bool isActiveFullObsBack: false\n"
+                                  "property bool isActiveSlightObsBack: false\n"
+                                  "property QtObject loadingAnimation");
+            loadOverlay->setProperty("loadingAnimation", QVariant::fromValue<QObject*>(&loadingAnimation));
+            navigation = standIn("property bool isRateReviewPromptShown: false\n"
+                                 "property string calls\n"
+                                 "function rateAndReview() { calls += 'rate;' }\n"
+                                 "function contactSupport() { calls += 'support;' }\n"
+                                 "function cancelRateReviewPrompt() { calls += 'cancel;' }");
+            notice = standIn("property bool isActive: false\n"
+                             "property string title\n"
+                             "property string text\n"
+                             "property int dismissed: 0\n"
+                             "function dismiss() { dismissed++; isActive = false }");
+        }
+        show(QStringLiteral("overlay/PersistOvScene.qml"),
+             {{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
+              {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
+              {QStringLiteral("notice"), QVariant::fromValue(notice)}});
+    }
+
+    // The animation's picture at a fixed time, so every run draws the same bars.
+    void holdLoadingAnimationAt(float seconds)
+    {
+        loadingAnimation.play();
+        clock.step(0.f);
+        clock.step(seconds);
+    }
+
+    [[nodiscard]] bool isFullyShown(const char* objectName) const
+    {
+        QQuickItem* layer = item(objectName);
+        return layer && layer->isVisible() && layer->opacity() == 1.0;
+    }
+
+    [[nodiscard]] QStringList visibleLayers() const
+    {
+        QStringList shown;
+        for (const char* name : kLayers) {
+            if (QQuickItem* layer = item(name); layer && layer->isVisible())
+                shown << QLatin1String(name);
+        }
+        return shown;
+    }
+
+    static constexpr std::array<const char*, 4> kLayers{"fullObsBackdrop", "slightObsBackdrop",
+                                                        "rateReviewPanel", "noticePopup"};
+
+    FrameAnimationPlayer loadingAnimation{clock, 1.2f, true};
+    QQuickItem* screenBelow = nullptr;
+    QObject* loadOverlay = nullptr;
+    QObject* navigation = nullptr;
+    QObject* notice = nullptr;
+};
+
+TEST_F(PersistOvSceneTest, WithoutItsServicesItShowsNothingAndLetsTouchesThrough)
+{
+    showOverlay(false);
+    EXPECT_EQ(visibleLayers(), QStringList());
+    EXPECT_NE(item("fileChooserPlace"), nullptr);
+    EXPECT_NE(item("quickLibraryPickerPlace"), nullptr);
+    click("quickLibraryPickerPlace");
+    EXPECT_EQ(screenBelow->property("presses").toInt(), 1);
+}
+
+struct OverlayState
+{
+    const char* name;
+    const char* service; // loadOverlay, navigation or notice
+    const char* flag;
+    const char* shows;
+};
+
+class PersistOvSceneStateTest : public PersistOvSceneTest, public ::testing::WithParamInterface<OverlayState>
+{
+protected:
+    void showState()
+    {
+        showOverlay();
+        holdLoadingAnimationAt(0.35f);
+        notice->setProperty("title", QStringLiteral("This track will not play"));
+        notice->setProperty("text",
+                            QStringLiteral("The audio file could not be read. It may have been moved or "
+                                           "renamed, or it is not a WAV, MP3 or Ogg Vorbis file."));
+        const QHash<QString, QObject*> services{{QStringLiteral("loadOverlay"), loadOverlay},
+                                                {QStringLiteral("navigation"), navigation},
+                                                {QStringLiteral("notice"), notice}};
+        services.value(QLatin1String(GetParam().service))->setProperty(GetParam().flag, true);
+    }
+};
+
+TEST_P(PersistOvSceneStateTest, ItsFlagShowsItsLayerAloneAndItTakesTheTouches)
+{
+    showState();
+    ASSERT_TRUE(waitFor([&] { return isFullyShown(GetParam().shows); }));
+    EXPECT_EQ(visibleLayers(), QStringList(QLatin1String(GetParam().shows)));
+    screenshot(QStringLiteral("overlay-") + QLatin1String(GetParam().name));
+
+    // A corner, away from any button: nothing below may be pressed while it is up.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 700));
+    EXPECT_EQ(screenBelow->property("presses").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PersistOvSceneStateTest,
+    ::testing::Values(OverlayState{"full", "loadOverlay", "isActiveFullObsBack", "fullObsBackdrop"},
+                      OverlayState{"slight", "loadOverlay", "isActiveSlightObsBack", "slightObsBackdrop"},
+                      OverlayState{"rate-review", "navigation", "isRateReviewPromptShown", "rateReviewPanel"},
+                      OverlayState{"notice", "notice", "isActive", "noticePopup"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
+TEST_F(PersistOvSceneTest, LoadingOverlayFadesOutOverASecondOnceItsFlagClears)
+{
+    showOverlay();
+    loadOverlay->setProperty("isActiveFullObsBack", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
+
+    loadOverlay->setProperty("isActiveFullObsBack", false);
+    QTest::qWait(100);
+    QQuickItem* backdrop = item("fullObsBackdrop");
+    EXPECT_TRUE(backdrop->isVisible()) << "still fading";
+    EXPECT_GT(backdrop->opacity(), 0.5);
+    EXPECT_TRUE(waitFor([&] { return !backdrop->isVisible(); }, 3000));
+
+    click("quickLibraryPickerPlace");
+    EXPECT_EQ(screenBelow->property("presses").toInt(), 1) << "gone for good";
+}
+
+struct RateButton
+{
+    const char* button;
+    const char* call;
+};
+
+class PersistOvSceneRateTest : public PersistOvSceneTest, public ::testing::WithParamInterface<RateButton>
+{
+};
+
+TEST_P(PersistOvSceneRateTest, EachButtonCallsItsOperation)
+{
+    showOverlay();
+    navigation->setProperty("isRateReviewPromptShown", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("rateReviewPanel"); }));
+    click(GetParam().button);
+    EXPECT_EQ(navigation->property("calls").toString(), QLatin1String(GetParam().call));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PersistOvSceneRateTest,
+                         ::testing::Values(RateButton{"rateButton", "rate;"},
+                                           RateButton{"contactSupportButton", "support;"},
+                                           RateButton{"notNowButton", "cancel;"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(PersistOvSceneTest, NoticeShowsItsTextsAndOkDismissesIt)
+{
+    showOverlay();
+    notice->setProperty("title", QStringLiteral("Could not save"));
+    notice->setProperty("text", QStringLiteral("The disk is full."));
+    notice->setProperty("isActive", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("noticePopup"); }));
+    EXPECT_EQ(item("noticeTitle")->property("text").toString(), QStringLiteral("Could not save"));
+    EXPECT_EQ(item("noticeText")->property("text").toString(), QStringLiteral("The disk is full."));
+
+    click("noticeOkButton");
+    EXPECT_EQ(notice->property("dismissed").toInt(), 1);
+    EXPECT_TRUE(waitFor([&] { return !item("noticePopup")->isVisible(); }));
+}
+
+} // namespace
