@@ -5,6 +5,7 @@
 #include "engine/EngineLog.h"
 
 #include <QQmlComponent>
+#include <QScreen>
 #include <array>
 
 namespace quavolin {
@@ -145,7 +146,12 @@ bool AppShell::start()
 
     m_startUp = StartInitSceneIntCo();
     m_startUp.start(m_clock);
-    m_clock.startRealTime(InitLoadController::TargetFrameRate(m_platform.kind(), m_initLoad.shouldForceMaxFPS));
+    // "Unlimited" on desktop means as often as the display refreshes: faster frames would
+    // never be seen and would only keep the CPU busy.
+    int fps = InitLoadController::TargetFrameRate(m_platform.kind(), m_initLoad.shouldForceMaxFPS);
+    if (fps <= 0)
+        fps = m_window->screen() ? qRound(m_window->screen()->refreshRate()) : 60;
+    m_clock.startRealTime(fps > 0 ? fps : 60);
     return true;
 }
 

@@ -90,6 +90,8 @@ private:
 // seconds(0) resumes on the next frame.
 [[nodiscard]] Routine::Wait seconds(float s);
 // Resumes on the first frame at which `pred` is true; carries on at once if it already is.
+// Build the wait in an ordinary function, never with a capturing lambda written in a
+// coroutine body: g++ 12 destroys such a lambda's captures twice (see untilDone()).
 [[nodiscard]] Routine::Wait until(std::function<bool()> pred);
 
 } // namespace quavolin
