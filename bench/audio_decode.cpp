@@ -129,15 +129,21 @@ double decoderDecode(AudioDecoder& decoder, const QString& path)
     return secondsSince(start);
 }
 
-void BM_DecodeFiveMinutes(benchmark::State& state)
+void BM_DecodeFiveMinutes(benchmark::State& state, int format)
 {
-    const QString path = fiveMinutes(static_cast<int>(state.range(0)));
+    const QString path = fiveMinutes(format);
     AudioDecoder decoder;
     double plain = 0;
     double ours = 0;
+    bool plainFirst = true;
     for (auto _ : state) {
-        plain += plainDecode(path);
+        // Taking turns at going first keeps the order from favouring either.
+        if (plainFirst)
+            plain += plainDecode(path);
         const double took = decoderDecode(decoder, path);
+        if (!plainFirst)
+            plain += plainDecode(path);
+        plainFirst = !plainFirst;
         ours += took;
         state.SetIterationTime(took);
     }
@@ -146,14 +152,9 @@ void BM_DecodeFiveMinutes(benchmark::State& state)
     state.counters["decoder_ms"] = ours / n * 1000;
     state.counters["ratio"] = ours / plain;
 }
-BENCHMARK(BM_DecodeFiveMinutes)
-    ->ArgName("format")
-    ->Arg(kWav)
-    ->Arg(kMp3)
-    ->Arg(kOgg)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, wav, kWav)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, mp3, kMp3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, ogg, kOgg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // A 60 fps frame timer on this (the GUI) thread while a five-minute MP3 decodes.
 void BM_FrameGapWhileDecodingMp3(benchmark::State& state)

@@ -4,17 +4,17 @@ import QtQuick
 import Quavolin.Shell
 import "internal"
 
-// The intro: a staff draws in, a play head sweeps it and four quavers land on the beat, the
-// name follows, and everything fades out at the end. Every frame is a function of the intro
-// player's time, so the same time always shows the same picture.
+// The intro: a staff draws in, a play head sweeps it and four quavers land on the beat, then
+// the name follows and stays, like a film's last frame, until the first screen is ready
+// underneath. Every frame is a function of the intro player's time, so the same time always
+// shows the same picture.
 Item {
     id: root
 
-    // A FrameAnimationPlayer: time and length in seconds.
+    // A FrameAnimationPlayer: its time in seconds.
     required property QtObject intro
 
     readonly property real time: root.intro?.time ?? 0
-    readonly property real length: root.intro?.length ?? 2
     // Designed for 720 pixels of height; narrow (portrait) windows shrink it to fit across.
     readonly property real designScale: Math.min(width / 760, height / 720, 1.5)
 
@@ -28,7 +28,6 @@ Item {
         objectName: "introContent"
         anchors.fill: parent
         color: Theme.background
-        opacity: 1 - root.ease(root.length - 0.45, root.length - 0.05)
 
         Item {
             anchors.centerIn: parent

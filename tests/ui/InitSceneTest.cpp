@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Times, InitSceneFrameTest,
                          ::testing::Values(IntroFrame{"start", 0.f, 0.0, 0.0, 1.0},
                                            IntroFrame{"beats", 0.9f, 0.1, 0.9, 1.0},
                                            IntroFrame{"name", 1.45f, 1.0, 1.0, 1.0},
-                                           IntroFrame{"end", kIntroLength, 0.0, 1.0, 0.0}),
+                                           IntroFrame{"end", kIntroLength, 1.0, 1.0, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where everything is and how it looks, item by item.
