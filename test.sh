@@ -19,6 +19,8 @@ ctest --test-dir build-asan --output-on-failure -LE realtime -j "$jobs"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 if ctest --test-dir build -N -L realtime | grep -q 'Total Tests: [1-9]'; then
-    eval "$(tools/start-null-sink.sh)"
+    # Assigned first: a sink that fails to start must fail the run, not skip the tests.
+    sink_env="$(tools/start-null-sink.sh)"
+    eval "$sink_env"
     ctest --test-dir build --output-on-failure -L realtime
 fi

@@ -50,7 +50,8 @@ double valueAt(const std::vector<Reading>& readings, qint64 atNs)
         return std::nan("");
     const Reading& a = *(after - 1);
     const Reading& b = *after;
-    return a.value + (b.value - a.value) * static_cast<double>(atNs - a.atNs) / static_cast<double>(b.atNs - a.atNs);
+    return a.value +
+           (b.value - a.value) * static_cast<double>(atNs - a.atNs) / static_cast<double>(b.atNs - a.atNs);
 }
 
 std::shared_ptr<AudioClip> clickClip(int rate, double seconds)
@@ -101,14 +102,16 @@ int main(int argc, char** argv)
         partial.remove(0, whole);
         arrivals.push_back({mixer.clock().now(), static_cast<double>(recorded.size())});
     });
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                             QStringLiteral("--format=float32le"), QStringLiteral("--channels=1"),
-                                             QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--latency-msec=5")});
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
+                    QStringLiteral("--format=float32le"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--latency-msec=5")});
     if (!recorder.waitForStarted()) {
         std::fprintf(stderr, "parec does not start\n");
         return 1;
     }
-    waitFor(app, 1500);
+    // The app starts its output at launch, so by the first play it has been running a while.
+    waitFor(app, 6000);
 
     AudioPlayer player(mixer);
     player.setClip(clickClip(rate, clipSeconds));
@@ -158,12 +161,15 @@ int main(int argc, char** argv)
     std::vector<double> absolute(errorsMs.size());
     std::transform(errorsMs.begin(), errorsMs.end(), absolute.begin(), [](double e) { return std::abs(e); });
 
-    std::printf("device rate %d Hz, %zu clicks, %d underruns\n", rate, errorsMs.size(), mixer.clock().underrunCount());
-    std::printf("output latency (written to heard): median %.1f ms [%.1f..%.1f]\n", percentile(latencies, 0.5) * 1000,
-                percentile(latencies, 0.05) * 1000, percentile(latencies, 0.95) * 1000);
-    std::printf("play() to first click heard: %.1f ms\n", (firstHeardNs - static_cast<double>(playNs)) / 1e6 - kFirstClick * 1000);
-    std::printf("clock error (player time - click): median %+.1f ms, p5 %+.1f, p95 %+.1f\n", percentile(errorsMs, 0.5),
-                percentile(errorsMs, 0.05), percentile(errorsMs, 0.95));
+    std::printf("device rate %d Hz, %zu clicks, %d underruns\n", rate, errorsMs.size(),
+                mixer.clock().underrunCount());
+    std::printf("output latency (written to heard): median %.1f ms [%.1f..%.1f]\n",
+                percentile(latencies, 0.5) * 1000, percentile(latencies, 0.05) * 1000,
+                percentile(latencies, 0.95) * 1000);
+    std::printf("play() to first click heard: %.1f ms\n",
+                (firstHeardNs - static_cast<double>(playNs)) / 1e6 - kFirstClick * 1000);
+    std::printf("clock error (player time - click): median %+.1f ms, p5 %+.1f, p95 %+.1f\n",
+                percentile(errorsMs, 0.5), percentile(errorsMs, 0.05), percentile(errorsMs, 0.95));
     std::printf("|clock error|: median %.1f ms, p95 %.1f ms, max %.1f ms\n", percentile(absolute, 0.5),
                 percentile(absolute, 0.95), *std::max_element(absolute.begin(), absolute.end()));
     return 0;

@@ -95,7 +95,8 @@ double plainDecode(const QString& path)
     const auto start = std::chrono::steady_clock::now();
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    auto samples = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(info.frames * info.channels));
+    auto samples =
+        std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(info.frames * info.channels));
     for (sf_count_t at = 0, got = 1; got > 0 && at < info.frames; at += got)
         got = sf_readf_float(file, samples.get() + at * info.channels, std::min(kChunk, info.frames - at));
     sf_close(file);
@@ -108,13 +109,13 @@ std::shared_ptr<const AudioClip> request(AudioDecoder& decoder, const QString& p
 {
     std::shared_ptr<const AudioClip> clip;
     QEventLoop loop;
-    QObject::connect(&decoder, &AudioDecoder::loaded, &loop, [&](quint64, std::shared_ptr<const AudioClip> loaded) {
-        clip = std::move(loaded);
-        loop.quit();
-    });
-    QObject::connect(&decoder, &AudioDecoder::failed, &loop, [&](quint64, const QString& error) {
-        qFatal("%s", qPrintable(error));
-    });
+    QObject::connect(&decoder, &AudioDecoder::loaded, &loop,
+                     [&](quint64, std::shared_ptr<const AudioClip> loaded) {
+                         clip = std::move(loaded);
+                         loop.quit();
+                     });
+    QObject::connect(&decoder, &AudioDecoder::failed, &loop,
+                     [&](quint64, const QString& error) { qFatal("%s", qPrintable(error)); });
     decoder.load(path);
     loop.exec();
     return clip;
@@ -152,9 +153,18 @@ void BM_DecodeFiveMinutes(benchmark::State& state, int format)
     state.counters["decoder_ms"] = ours / n * 1000;
     state.counters["ratio"] = ours / plain;
 }
-BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, wav, kWav)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, mp3, kMp3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, ogg, kOgg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, wav, kWav)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, mp3, kMp3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(BM_DecodeFiveMinutes, ogg, kOgg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 // A 60 fps frame timer on this (the GUI) thread while a five-minute MP3 decodes.
 void BM_FrameGapWhileDecodingMp3(benchmark::State& state)

@@ -14,7 +14,12 @@ namespace quavolin {
 class AudioClip
 {
 public:
-    enum class LoadState { Unloaded, Decoding, Loaded };
+    enum class LoadState
+    {
+        Unloaded,
+        Decoding,
+        Loaded
+    };
 
     AudioClip(int sampleRate, int channels, qint64 capacityFrames);
     AudioClip(const AudioClip&) = delete;
@@ -29,7 +34,10 @@ public:
     // Safe to call from any thread; frames below it may be read.
     [[nodiscard]] qint64 decodedFrames() const { return m_decoded.load(std::memory_order_acquire); }
     [[nodiscard]] bool isFullyDecoded() const { return m_complete.load(std::memory_order_acquire); }
-    [[nodiscard]] LoadState loadState() const { return isFullyDecoded() ? LoadState::Loaded : LoadState::Decoding; }
+    [[nodiscard]] LoadState loadState() const
+    {
+        return isFullyDecoded() ? LoadState::Loaded : LoadState::Decoding;
+    }
     // Frame i starts at data()[i * channels()].
     [[nodiscard]] const float* data() const { return m_samples.get(); }
 

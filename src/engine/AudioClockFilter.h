@@ -9,8 +9,9 @@ namespace quavolin {
 // The offset between the monotonic clock and a device's played-time counter holds still while the
 // stream flows, but the counter read on each tick lags by up to 10 ms now and then: Qt holds it
 // back to keep it monotonic and corrects it in steps. So the offset taken is near the low end of
-// the last few seconds' readings (the lower decile, which a brief stray reading cannot move), and
-// it starts over once the readings have moved away for good (a stall, a new pace).
+// the last 20 seconds' readings (the lower decile, which a brief stray reading cannot move; a
+// sound card drifting from the system clock by 100 ppm costs it at most 2 ms), and it starts over
+// once the readings have moved away for good (a stall, a new pace).
 class AudioClockFilter
 {
 public:
@@ -20,9 +21,9 @@ public:
 
 private:
     static constexpr std::size_t kWindow = 128;
-    // After the first readings only every few are kept, so the window spans about 5 s of ticks.
+    // After the first readings only every few are kept, so the window spans about 20 s of ticks.
     static constexpr std::size_t kWarmUp = 16;
-    static constexpr int kKeepEvery = 8;
+    static constexpr int kKeepEvery = 32;
     static constexpr qint64 kJumpNs = 20'000'000;
     static constexpr int kJumpReadings = 5;
 

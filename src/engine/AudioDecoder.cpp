@@ -41,7 +41,8 @@ std::shared_ptr<AudioClip> decodeWhole(AudioFileReader& reader)
     if (frames == 0)
         return {};
     auto clip = std::make_shared<AudioClip>(reader.sampleRate(), channels, frames);
-    std::memcpy(clip->writableFrame(0), samples.data(), static_cast<std::size_t>(frames * channels) * sizeof(float));
+    std::memcpy(clip->writableFrame(0), samples.data(),
+                static_cast<std::size_t>(frames * channels) * sizeof(float));
     clip->publishDecoded(frames);
     clip->finishDecoding();
     return clip;
@@ -53,7 +54,8 @@ void logOutcome(const QString& path, const AudioClip& clip, qint64 headerFrames,
     if (headerFrames > clip.frames())
         qCWarning(lcEngine).nospace() << path << ": audio stops decoding after " << seconds << " s of "
                                       << static_cast<double>(headerFrames) / clip.sampleRate() << " s";
-    qCInfo(lcEngine).nospace() << "decoded " << path << ": " << seconds << " s in " << timer.elapsed() << " ms";
+    qCInfo(lcEngine).nospace() << "decoded " << path << ": " << seconds << " s in " << timer.elapsed()
+                               << " ms";
 }
 
 } // namespace

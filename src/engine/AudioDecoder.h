@@ -15,7 +15,7 @@ namespace quavolin {
 // Decodes audio files on worker threads. A request is answered on this object's thread by
 // exactly one of loaded() or failed(), unless it was abandoned first. loaded() comes as soon as
 // the header and the first stretch are decoded; the clip then keeps filling on the worker, which
-// stops early once nobody holds the clip any more.
+// stops early once nobody holds the clip any more. Used from the thread it lives in.
 class AudioDecoder : public QObject
 {
     Q_OBJECT

@@ -11,7 +11,8 @@ namespace quavolin {
 
 AudioEngine::AudioEngine(OutputKind kind, QObject* parent) : QObject(parent), m_threadContext(new QObject)
 {
-    const QAudioDevice device = kind == OutputKind::Device ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    const QAudioDevice device =
+        kind == OutputKind::Device ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
     m_mixer = std::make_unique<AudioMixer>(AudioSinkOutput::streamFormat(device).sampleRate());
     m_thread.setObjectName(QStringLiteral("audio"));
     m_threadContext->moveToThread(&m_thread);

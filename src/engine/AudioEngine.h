@@ -16,12 +16,17 @@ class AudioOutput;
 
 // The app's audio: one mixer that every AudioPlayer plays into, and its output on a dedicated
 // audio thread, started once and kept running for the engine's lifetime. Without a sound
-// device, or when it fails, a silent output keeps the players' clocks running instead.
+// device, or when it fails, a silent output keeps the players' clocks running instead. Every
+// AudioPlayer on its mixer must be gone before the engine is.
 class AudioEngine : public QObject
 {
     Q_OBJECT
 public:
-    enum class OutputKind { Device, Silent };
+    enum class OutputKind
+    {
+        Device,
+        Silent
+    };
 
     explicit AudioEngine(OutputKind kind = OutputKind::Device, QObject* parent = nullptr);
     ~AudioEngine() override;

@@ -11,7 +11,13 @@ class AudioFileReader
 {
 public:
     // The decoder a file gets, named by its lower-cased extension.
-    enum class Format { Wav, Mpeg, OggVorbis, Autodetect };
+    enum class Format
+    {
+        Wav,
+        Mpeg,
+        OggVorbis,
+        Autodetect
+    };
     [[nodiscard]] static Format formatForPath(const QString& path);
 
     AudioFileReader() = default;

@@ -28,7 +28,8 @@ void AudioMixer::render(float* out, qint64 frames)
     std::fill_n(out, frames * kChannels, 0.f);
     for (AudioVoice& voice : m_voices)
         voice.mixInto(out, frames, first, sampleRate());
-    std::for_each(out, out + frames * kChannels, [](float& sample) { sample = std::clamp(sample, -1.f, 1.f); });
+    std::for_each(out, out + frames * kChannels,
+                  [](float& sample) { sample = std::clamp(sample, -1.f, 1.f); });
     m_rendered.store(first + frames, std::memory_order_release);
 }
 

@@ -123,7 +123,8 @@ double AudioPlayer::follow() const
         m_startFrame = anchor->position;
         return m_startFrame;
     }
-    m_heardFrame = std::max(m_heardFrame, anchor->position + (*heard - static_cast<double>(anchor->streamFrame)) * anchor->rate);
+    m_heardFrame = std::max(
+        m_heardFrame, anchor->position + (*heard - static_cast<double>(anchor->streamFrame)) * anchor->rate);
     return m_heardFrame;
 }
 

@@ -71,7 +71,8 @@ QString AudioSinkOutput::description() const
     return QStringLiteral("%1 at %2 Hz, %3 buffer of %4 ms")
         .arg(m_device.description())
         .arg(m_format.sampleRate())
-        .arg(m_format.sampleFormat() == QAudioFormat::Float ? QStringLiteral("float") : QStringLiteral("16-bit"))
+        .arg(m_format.sampleFormat() == QAudioFormat::Float ? QStringLiteral("float")
+                                                            : QStringLiteral("16-bit"))
         .arg(bufferUs / 1000);
 }
 
@@ -85,7 +86,8 @@ void AudioSinkOutput::write()
 {
     qint64 room = m_sink->bytesFree();
     if (!m_pending.isEmpty()) {
-        const qint64 taken = qMax<qint64>(m_io->write(m_pending.constData(), qMin(room, m_pending.size())), 0);
+        const qint64 taken =
+            qMax<qint64>(m_io->write(m_pending.constData(), qMin(room, m_pending.size())), 0);
         m_pending.remove(0, taken);
         room -= taken;
         if (!m_pending.isEmpty())
@@ -131,7 +133,8 @@ void AudioSinkOutput::publishClock()
         return;
     }
     const qint64 offsetNs = m_filter.add(atNs - playedUs * 1000);
-    const double heard = static_cast<double>(atNs - offsetNs) * rate / 1e9 - static_cast<double>(m_leadInFrames);
+    const double heard =
+        static_cast<double>(atNs - offsetNs) * rate / 1e9 - static_cast<double>(m_leadInFrames);
     clock.publish(atNs, heard, true, written);
 }
 

@@ -13,11 +13,11 @@ namespace quavolin {
 // The last Capacity records one thread pushes, read by other threads without locks: each slot
 // is a small sequence lock, so a reader sees a record whole or learns it was overwritten. The
 // writer never waits.
-template <typename Record, std::size_t Capacity>
-class AudioSnapshotRing
+template <typename Record, std::size_t Capacity> class AudioSnapshotRing
 {
     static_assert(std::is_trivially_copyable_v<Record>);
-    static constexpr std::size_t kWords = (sizeof(Record) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
+    static constexpr std::size_t kWords =
+        (sizeof(Record) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
 
 public:
     // Writer thread only.

@@ -17,7 +17,9 @@ float sampleAt(const AudioClip& clip, qint64 readable, qint64 index, float t, in
 {
     const float* data = clip.data();
     const int channels = clip.channels();
-    const auto at = [&](qint64 i) { return data[std::clamp<qint64>(i, 0, readable - 1) * channels + channel]; };
+    const auto at = [&](qint64 i) {
+        return data[std::clamp<qint64>(i, 0, readable - 1) * channels + channel];
+    };
     const float x1 = at(index);
     if (t == 0.f)
         return x1;
@@ -97,8 +99,10 @@ void AudioVoice::mixInto(float* out, qint64 frames, qint64 streamFrame, int outp
         }
         if (m_segment.rate != rate)
             mark(frame, position, rate);
-        const qint64 count = std::min(frames - done, static_cast<qint64>(std::ceil((limit - position) / rate)));
-        addFrames(out + done * 2, count, frame, decoded, gain + gainStep * static_cast<float>(done + 1), gainStep);
+        const qint64 count =
+            std::min(frames - done, static_cast<qint64>(std::ceil((limit - position) / rate)));
+        addFrames(out + done * 2, count, frame, decoded, gain + gainStep * static_cast<float>(done + 1),
+                  gainStep);
         done += count;
     }
 }

@@ -63,7 +63,8 @@ private:
     void takeCommand(qint64 streamFrame);
     void mark(qint64 streamFrame, double position, double rate, bool ended = false);
     [[nodiscard]] double positionAt(qint64 streamFrame) const;
-    void addFrames(float* out, qint64 count, qint64 firstStreamFrame, qint64 readable, float gain, float gainStep) const;
+    void addFrames(float* out, qint64 count, qint64 firstStreamFrame, qint64 readable, float gain,
+                   float gainStep) const;
 
     // GUI side: each clip with the first epoch that plays it.
     std::vector<std::pair<quint64, std::shared_ptr<const AudioClip>>> m_held;

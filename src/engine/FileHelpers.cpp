@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace quavolin::files {
 
@@ -79,12 +80,16 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error)
     return bytes;
 }
 
-std::optional<QString> readWholeText(const QString& path, QString* error)
+std::optional<QString> readWholeText(const QString& path, QString* error, bool* hadInvalidUtf8)
 {
     auto bytes = readWholeFile(path, error);
     if (!bytes)
         return std::nullopt;
-    return QString::fromUtf8(*bytes);
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    QString text = fromUtf8(*bytes);
+    if (hadInvalidUtf8)
+        *hadInvalidUtf8 = fromUtf8.hasError();
+    return text;
 }
 
 std::optional<QStringList> readLines(const QString& path, QString* error)
@@ -103,7 +108,9 @@ std::optional<QStringList> readLines(const QString& path, QString* error)
 QString firstFileMatching(const QString& dir, const QString& pattern)
 {
     const QDir directory(dir);
-    const QStringList names = directory.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    // File names compare exactly, as every name in the app does.
+    const QStringList names =
+        directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     return names.isEmpty() ? QString() : dir + QLatin1Char('/') + names.first();
 }
 

@@ -31,13 +31,15 @@ bool keepDamagedAside(const QString& path);
 QString moveDamagedAside(const QString& path);
 
 [[nodiscard]] std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
-// UTF-8 text; invalid sequences become replacement characters.
-[[nodiscard]] std::optional<QString> readWholeText(const QString& path, QString* error = nullptr);
+// UTF-8 text; invalid sequences become replacement characters, and `hadInvalidUtf8` says so
+// (writing such a text back would lose the bytes it replaced).
+[[nodiscard]] std::optional<QString> readWholeText(const QString& path, QString* error = nullptr,
+                                                   bool* hadInvalidUtf8 = nullptr);
 // Lines split at "\n", "\r\n" or "\r"; a final terminator does not add an empty line.
 [[nodiscard]] std::optional<QStringList> readLines(const QString& path, QString* error = nullptr);
 
 // "dir/name" of the first file (by name) in dir whose name matches the wildcard pattern
-// (for example "*.qvas"), or an empty string when there is none.
+// (for example "*.qvas", case-sensitive), or an empty string when there is none.
 [[nodiscard]] QString firstFileMatching(const QString& dir, const QString& pattern);
 
 } // namespace quavolin::files

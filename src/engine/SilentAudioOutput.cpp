@@ -36,8 +36,8 @@ void SilentAudioOutput::advanceTo(qint64 nowNs)
     AudioMixer& mix = mixer();
     if (!m_origin)
         m_origin = Origin{nowNs, mix.renderedFrames()};
-    const double heard =
-        static_cast<double>(m_origin->frame) + static_cast<double>(nowNs - m_origin->atNs) * mix.sampleRate() / 1e9;
+    const double heard = static_cast<double>(m_origin->frame) +
+                         static_cast<double>(nowNs - m_origin->atNs) * mix.sampleRate() / 1e9;
     const qint64 wanted = static_cast<qint64>(heard) + m_leadFrames;
     for (qint64 rendered = mix.renderedFrames(); rendered < wanted; rendered = mix.renderedFrames())
         mix.render(m_scratch.data(), qMin(wanted - rendered, kScratchFrames));

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "storage/JsonDocument.h"
+#include "storage/StoredFileReadReport.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace quavolin::json {
 
@@ -35,5 +38,25 @@ private:
     const Value& m_object;
     bool m_damaged = false;
 };
+
+// Parses `text` as one JSON object and hands it to `read`, which returns the record. Text that
+// is not one object is an error for the caller; a value of the wrong type marks the read damaged.
+template <typename Read>
+auto readObject(const QString& text, StoredFileReadReport* report, Read read)
+    -> std::optional<decltype(read(std::declval<JsonObjectReader&>()))>
+{
+    QString error;
+    const auto doc = parseObject(text, &error);
+    if (!doc) {
+        if (report)
+            *report = {error, true};
+        return std::nullopt;
+    }
+    JsonObjectReader reader(*doc);
+    auto record = read(reader);
+    if (report)
+        *report = {QString(), reader.damaged()};
+    return record;
+}
 
 } // namespace quavolin::json

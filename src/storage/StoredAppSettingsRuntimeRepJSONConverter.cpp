@@ -26,25 +26,17 @@ std::optional<StoredAppSettingsRuntimeRepJSONFormAlt>
 StoredAppSettingsRuntimeRepJSONConverter::GetStoredAppSettingsRuntimeRepJSONFormAltFromString(
     const QString& input, StoredFileReadReport* report)
 {
-    QString error;
-    const auto doc = json::parseObject(input, &error);
-    if (!doc) {
-        if (report)
-            *report = {error, true};
-        return std::nullopt;
-    }
-    json::JsonObjectReader r(*doc);
-    StoredAppSettingsRuntimeRepJSONFormAlt f;
+    return json::readObject(input, report, [](json::JsonObjectReader& r) {
+        StoredAppSettingsRuntimeRepJSONFormAlt f;
 #define QUAVOLIN_BOOL(name, init) f.name##BinBool = r.integer(QUAVOLIN_UTF16(name##BinBool));
 #define QUAVOLIN_FLOAT(name, init) f.name##FloatVal = r.number(QUAVOLIN_UTF16(name##FloatVal));
 #define QUAVOLIN_INT(name, init) f.name##IntVal = r.integer(QUAVOLIN_UTF16(name##IntVal));
-    QUAVOLIN_APP_SETTINGS_FIELDS(QUAVOLIN_BOOL, QUAVOLIN_FLOAT, QUAVOLIN_INT)
+        QUAVOLIN_APP_SETTINGS_FIELDS(QUAVOLIN_BOOL, QUAVOLIN_FLOAT, QUAVOLIN_INT)
 #undef QUAVOLIN_BOOL
 #undef QUAVOLIN_FLOAT
 #undef QUAVOLIN_INT
-    if (report)
-        *report = {QString(), r.damaged()};
-    return f;
+        return f;
+    });
 }
 
 StoredAppSettingsRuntimeRep StoredAppSettingsRuntimeRepJSONConverter::GetStoredAppSettingsRuntimeRepFromJSONFormAlt(

@@ -32,6 +32,30 @@ private:
     QHash<QString, bool> m_known;
 };
 
+// The text of a stored file, parsed. Bytes that are not UTF-8 mark the read damaged: the text
+// holds replacement characters in their place, so writing it back would lose them.
+template <typename Parse>
+auto readStored(const QString& path, StoredFileReadReport& report, Parse parse)
+    -> decltype(parse(QString(), &report))
+{
+    bool invalidUtf8 = false;
+    const auto text = files::readWholeText(path, &report.error, &invalidUtf8);
+    if (!text)
+        return std::nullopt;
+    auto record = parse(*text, &report);
+    report.damaged = report.damaged || invalidUtf8;
+    return record;
+}
+
+// A thumbnail is shown, with its path, only when its stored flag is exactly 1.
+void fillThumb(int storedFlag, const QString& storedPath, bool& show, QString& path)
+{
+    if (storedFlag != 1)
+        return;
+    show = true;
+    path = storedPath;
+}
+
 } // namespace
 
 std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::ReadIndex(StoredFileReadReport* report) const
@@ -43,10 +67,7 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::ReadIndex(StoredFi
         r = {QStringLiteral("there is no library index in %1").arg(m_dataDir), false};
         return std::nullopt;
     }
-    const auto text = files::readWholeText(path, &r.error);
-    if (!text)
-        return std::nullopt;
-    return StoredTrackLibJSONConverter::FromJSON(*text, &r);
+    return readStored(path, r, &StoredTrackLibJSONConverter::FromJSON);
 }
 
 QString StoredTrackLibAccess::indexPathForWriting() const
@@ -65,10 +86,8 @@ std::optional<TrackLibraryPlaylistConfig> StoredTrackLibAccess::ReadPlaylist(con
 {
     StoredFileReadReport local;
     StoredFileReadReport& r = report ? *report : local;
-    const auto text = files::readWholeText(StoredDataPaths::playlistFile(m_dataDir, name), &r.error);
-    if (!text)
-        return std::nullopt;
-    return TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(*text, &r);
+    return readStored(StoredDataPaths::playlistFile(m_dataDir, name), r,
+                      &TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig);
 }
 
 bool StoredTrackLibAccess::WritePlaylist(const QString& name, const TrackLibraryPlaylistConfig& playlist,
@@ -98,14 +117,10 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const 
     e.trackTypeDescTags = form->targTagsStringTexts;
     e.trackTypeTrackQVTCContent = *text;
     e.trackTypeTrackAudFileLoc = audioPath;
-    if (form->shouldUseThumbBackIntBinBool == 1) {
-        e.trackTypeShouldShowThumbBack = true;
-        e.trackTypeThumbBackFileLoc = form->targThumbBackFileLocStringText;
-    }
-    if (form->shouldUseThumbMainIntBinBool == 1) {
-        e.trackTypeShouldShowThumbMain = true;
-        e.trackTypeThumbMainFileLoc = form->targThumbMainFileLocStringText;
-    }
+    fillThumb(form->shouldUseThumbBackIntBinBool, form->targThumbBackFileLocStringText,
+              e.trackTypeShouldShowThumbBack, e.trackTypeThumbBackFileLoc);
+    fillThumb(form->shouldUseThumbMainIntBinBool, form->targThumbMainFileLocStringText,
+              e.trackTypeShouldShowThumbMain, e.trackTypeThumbMainFileLoc);
     return e;
 }
 
@@ -125,14 +140,10 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(con
     e.mainTrackLibEntInfType = TrackLibEntInfType::Playlist;
     e.playlistTypeName = form->targNameStringText;
     e.playlistTypeDescTags = form->targTagsStringTexts;
-    if (form->shouldUseThumbBackIntBinBool == 1) {
-        e.playlistTypeShouldShowThumbBack = true;
-        e.playlistTypeThumbBackFileLoc = form->targThumbBackFileLocStringText;
-    }
-    if (form->shouldUseThumbMainIntBinBool == 1) {
-        e.playlistTypeShouldShowThumbMain = true;
-        e.playlistTypeThumbMainFileLoc = form->targThumbMainFileLocStringText;
-    }
+    fillThumb(form->shouldUseThumbBackIntBinBool, form->targThumbBackFileLocStringText,
+              e.playlistTypeShouldShowThumbBack, e.playlistTypeThumbBackFileLoc);
+    fillThumb(form->shouldUseThumbMainIntBinBool, form->targThumbMainFileLocStringText,
+              e.playlistTypeShouldShowThumbMain, e.playlistTypeThumbMainFileLoc);
     e.playlistTypeAudFileLocPaths = form->targTrackFileLocPathsStringTexts;
     e.playlistTypePlaylistQVTPCont = *text;
     e.playlistTypeTrackQVTCConts.reserve(e.playlistTypeAudFileLocPaths.size());

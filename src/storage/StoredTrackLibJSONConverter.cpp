@@ -37,27 +37,20 @@ QByteArray StoredTrackLibJSONConverter::ToJSON(const StoredTrackLibRuntimeRep& r
 std::optional<StoredTrackLibRuntimeRep> StoredTrackLibJSONConverter::FromJSON(const QString& text,
                                                                               StoredFileReadReport* report)
 {
-    QString error;
-    const auto doc = json::parseObject(text, &error);
-    if (!doc) {
-        if (report)
-            *report = {error, true};
-        return std::nullopt;
-    }
-    json::JsonObjectReader r(*doc);
-    StoredTrackLibRuntimeRep rep{r.strings(member::entTypes), r.strings(member::trackPaths),
-                                 r.strings(member::playlistNames)};
-    const qsizetype n =
-        std::max({rep.entTypes.size(), rep.trackTypeFileLocs.size(), rep.playlistTypeNames.size()});
-    if (rep.entTypes.size() != n || rep.trackTypeFileLocs.size() != n || rep.playlistTypeNames.size() != n) {
-        r.markDamaged();
-        padTo(rep.entTypes, n);
-        padTo(rep.trackTypeFileLocs, n);
-        padTo(rep.playlistTypeNames, n);
-    }
-    if (report)
-        *report = {QString(), r.damaged()};
-    return rep;
+    return json::readObject(text, report, [](json::JsonObjectReader& r) {
+        StoredTrackLibRuntimeRep rep{r.strings(member::entTypes), r.strings(member::trackPaths),
+                                     r.strings(member::playlistNames)};
+        const qsizetype n =
+            std::max({rep.entTypes.size(), rep.trackTypeFileLocs.size(), rep.playlistTypeNames.size()});
+        if (rep.entTypes.size() != n || rep.trackTypeFileLocs.size() != n ||
+            rep.playlistTypeNames.size() != n) {
+            r.markDamaged();
+            padTo(rep.entTypes, n);
+            padTo(rep.trackTypeFileLocs, n);
+            padTo(rep.playlistTypeNames, n);
+        }
+        return rep;
+    });
 }
 
 } // namespace quavolin

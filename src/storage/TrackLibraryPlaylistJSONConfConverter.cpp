@@ -41,28 +41,20 @@ std::optional<TrackLibraryPlaylistConfigJSONFormAlt>
 TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigJSONFormAltFromString(const QString& text,
                                                                                           StoredFileReadReport* report)
 {
-    QString error;
-    const auto doc = json::parseObject(text, &error);
-    if (!doc) {
-        if (report)
-            *report = {error, true};
-        return std::nullopt;
-    }
-    json::JsonObjectReader r(*doc);
-    TrackLibraryPlaylistConfigJSONFormAlt f;
-    f.targNameStringText = r.string(member::name);
-    f.targTagsStringTexts = r.strings(member::tags);
-    f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
-    f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
-    f.targThumbBackFileLocStringText = r.string(member::thumbBack);
-    f.targThumbMainFileLocStringText = r.string(member::thumbMain);
-    f.targTrackFileLocPathsStringTexts = r.strings(member::trackPaths);
-    f.targTrackNamesStringTexts = r.strings(member::trackNames);
-    // The version stored in the file is never surfaced.
-    f.savedFileSpecSrcAppVerInfo = appVerInfo();
-    if (report)
-        *report = {QString(), r.damaged()};
-    return f;
+    return json::readObject(text, report, [](json::JsonObjectReader& r) {
+        TrackLibraryPlaylistConfigJSONFormAlt f;
+        f.targNameStringText = r.string(member::name);
+        f.targTagsStringTexts = r.strings(member::tags);
+        f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
+        f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
+        f.targThumbBackFileLocStringText = r.string(member::thumbBack);
+        f.targThumbMainFileLocStringText = r.string(member::thumbMain);
+        f.targTrackFileLocPathsStringTexts = r.strings(member::trackPaths);
+        f.targTrackNamesStringTexts = r.strings(member::trackNames);
+        // The version stored in the file is never surfaced.
+        f.savedFileSpecSrcAppVerInfo = appVerInfo();
+        return f;
+    });
 }
 
 TrackLibraryPlaylistConfig TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigFromJSONFormAlt(

@@ -118,45 +118,37 @@ QString TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(const T
 std::optional<TrackPlayConfigJSONFormAlt>
 TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(const QString& input, StoredFileReadReport* report)
 {
-    QString error;
-    const auto doc = json::parseObject(input, &error);
-    if (!doc) {
-        if (report)
-            *report = {error, true};
-        return std::nullopt;
-    }
-    json::JsonObjectReader r(*doc);
-    TrackPlayConfigJSONFormAlt f;
-    f.targNameStringText = r.string(member::name);
-    f.targAudioClipFileLocStringText = r.string(member::audioLoc);
-    f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
-    f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
-    f.targThumbBackFileLocStringText = r.string(member::thumbBack);
-    f.targThumbMainFileLocStringText = r.string(member::thumbMain);
-    f.targBPMStringMain = r.string(member::bpm);
-    f.targKeyStringText = r.string(member::key);
-    f.targStyleStringText = r.string(member::style);
-    f.targTagsStringTexts = r.strings(member::tags);
-    f.targEventMainTypesStringNames = r.strings(member::evMainTypes);
-    f.targEventDurationTypesStringNames = r.strings(member::evDurTypes);
-    f.targEventOneShotDurTypeTrigTimesFloatTimes = r.floats(member::evOneShotTimes);
-    f.targEventRegDurTypeTrigStartTimesFloatTimes = r.floats(member::evStartTimes);
-    f.targEventRegDurTypeTrigEndTimesFloatTimes = r.floats(member::evEndTimes);
-    f.targEventRegDurTypeLyricAltRepTypesStringNames = r.strings(member::evLyricAltRep);
-    f.targEventLandmarkWithNoteMainTypeNoteTextStringTexts = r.strings(member::evNoteTexts);
-    f.targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts = r.strings(member::evColorSpecs);
-    f.shouldShowTimelineVisDivsIntBinBool = r.integer(member::showVisDivs);
-    f.shouldShowLyricsIntBinBool = r.integer(member::showLyrics);
-    f.targLyricsActStrArrStringTexts = r.strings(member::lyricTexts);
-    f.targLyricsTrigTimeArrFloatTimes = r.floats(member::lyricTimes);
-    f.shouldShowChordsIntBinBool = r.integer(member::showChords);
-    f.targChordsActStrArrStringTexts = r.strings(member::chordTexts);
-    f.targChordsTrigStartTimeArrFloatTimes = r.floats(member::chordStarts);
-    f.targChordsTrigEndTimeArrFloatTimes = r.floats(member::chordEnds);
-    f.savedFileSpecSrcAppVerInfo = r.string(member::version);
-    if (report)
-        *report = {QString(), r.damaged()};
-    return f;
+    return json::readObject(input, report, [](json::JsonObjectReader& r) {
+        TrackPlayConfigJSONFormAlt f;
+        f.targNameStringText = r.string(member::name);
+        f.targAudioClipFileLocStringText = r.string(member::audioLoc);
+        f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
+        f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
+        f.targThumbBackFileLocStringText = r.string(member::thumbBack);
+        f.targThumbMainFileLocStringText = r.string(member::thumbMain);
+        f.targBPMStringMain = r.string(member::bpm);
+        f.targKeyStringText = r.string(member::key);
+        f.targStyleStringText = r.string(member::style);
+        f.targTagsStringTexts = r.strings(member::tags);
+        f.targEventMainTypesStringNames = r.strings(member::evMainTypes);
+        f.targEventDurationTypesStringNames = r.strings(member::evDurTypes);
+        f.targEventOneShotDurTypeTrigTimesFloatTimes = r.floats(member::evOneShotTimes);
+        f.targEventRegDurTypeTrigStartTimesFloatTimes = r.floats(member::evStartTimes);
+        f.targEventRegDurTypeTrigEndTimesFloatTimes = r.floats(member::evEndTimes);
+        f.targEventRegDurTypeLyricAltRepTypesStringNames = r.strings(member::evLyricAltRep);
+        f.targEventLandmarkWithNoteMainTypeNoteTextStringTexts = r.strings(member::evNoteTexts);
+        f.targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts = r.strings(member::evColorSpecs);
+        f.shouldShowTimelineVisDivsIntBinBool = r.integer(member::showVisDivs);
+        f.shouldShowLyricsIntBinBool = r.integer(member::showLyrics);
+        f.targLyricsActStrArrStringTexts = r.strings(member::lyricTexts);
+        f.targLyricsTrigTimeArrFloatTimes = r.floats(member::lyricTimes);
+        f.shouldShowChordsIntBinBool = r.integer(member::showChords);
+        f.targChordsActStrArrStringTexts = r.strings(member::chordTexts);
+        f.targChordsTrigStartTimeArrFloatTimes = r.floats(member::chordStarts);
+        f.targChordsTrigEndTimeArrFloatTimes = r.floats(member::chordEnds);
+        f.savedFileSpecSrcAppVerInfo = r.string(member::version);
+        return f;
+    });
 }
 
 std::optional<TrackPlayConfig> TrackPlayJSONConfConverter::GetTrackPlayConfigFromJSONFormAlt(

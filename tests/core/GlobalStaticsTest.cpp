@@ -110,6 +110,11 @@ TEST_P(GlobalStaticsOrientationTest, OnlyLandscapeTurnsToALandscapeSideAndKeepsR
     EXPECT_EQ(platform.orientationMode, ScreenOrientation::AutoRotation);
     EXPECT_FALSE(platform.autorotateToPortrait);
     EXPECT_FALSE(platform.autorotateToPortraitUpsideDown);
+    // Portrait is forbidden before the turn, so the device cannot rotate there in between.
+    const QString landscape =
+        GetParam().landscape == ScreenOrientation::LandscapeRight ? "LandscapeRight" : "LandscapeLeft";
+    EXPECT_EQ(platform.orientationRequests,
+              QStringList({"portrait off", "upside-down off", landscape, "AutoRotation"}));
 }
 
 TEST_P(GlobalStaticsOrientationTest, NoLimitsAllowsPortraitAgainWithoutTurningTheScreen)
@@ -123,6 +128,7 @@ TEST_P(GlobalStaticsOrientationTest, NoLimitsAllowsPortraitAgainWithoutTurningTh
     EXPECT_EQ(platform.orientationMode, ScreenOrientation::AutoRotation);
     EXPECT_TRUE(platform.autorotateToPortrait);
     EXPECT_TRUE(platform.autorotateToPortraitUpsideDown);
+    EXPECT_EQ(platform.orientationRequests, QStringList({"portrait on", "upside-down on", "AutoRotation"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AudioTestFiles.h"
 #include "engine/AudioDecoder.h"
+#include "AudioTestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -28,11 +28,13 @@ class AudioDecoderTest : public ::testing::Test
 protected:
     AudioDecoderTest()
     {
-        QObject::connect(&decoder, &AudioDecoder::loaded, [this](quint64 id, std::shared_ptr<const AudioClip> clip) {
-            answers.push_back({id, std::move(clip), {}});
+        QObject::connect(&decoder, &AudioDecoder::loaded,
+                         [this](quint64 id, std::shared_ptr<const AudioClip> clip) {
+                             answers.push_back({id, std::move(clip), {}});
+                         });
+        QObject::connect(&decoder, &AudioDecoder::failed, [this](quint64 id, const QString& error) {
+            answers.push_back({id, nullptr, error});
         });
-        QObject::connect(&decoder, &AudioDecoder::failed,
-                         [this](quint64 id, const QString& error) { answers.push_back({id, nullptr, error}); });
     }
 
     [[nodiscard]] QString path(const QString& name) const { return dir.filePath(name); }
@@ -228,7 +230,8 @@ TEST_P(AudioDecoderTruncationTest, AFileCutShortGivesAShorterClipThatEndsWhereTh
     EXPECT_EQ(answer.clip->frames(), answer.clip->decodedFrames());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, AudioDecoderTruncationTest, ::testing::Values("cut.wav", "cut.mp3", "cut.ogg"),
+INSTANTIATE_TEST_SUITE_P(Formats, AudioDecoderTruncationTest,
+                         ::testing::Values("cut.wav", "cut.mp3", "cut.ogg"),
                          [](const auto& info) { return std::string(info.param).substr(4); });
 
 TEST_F(AudioDecoderTest, AnAbandonedRequestIsNeverAnsweredWhileOthersAre)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/AudioMixer.h"
 #include "engine/AudioPlayer.h"
+#include "engine/AudioMixer.h"
 
 #include <QTest>
 #include <cmath>
@@ -74,7 +74,10 @@ protected:
         return frames;
     }
 
-    static std::vector<qint64> silence(qint64 count) { return std::vector<qint64>(static_cast<std::size_t>(count), -1); }
+    static std::vector<qint64> silence(qint64 count)
+    {
+        return std::vector<qint64>(static_cast<std::size_t>(count), -1);
+    }
 
     AudioMixer mixer{kRate};
     AudioPlayer player{mixer};

@@ -29,7 +29,8 @@ int sndfileFormat(AudioFileKind kind)
 
 float sineAt(qint64 frame, int sampleRate)
 {
-    return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(frame) / sampleRate));
+    return 0.5f * static_cast<float>(
+                      std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(frame) / sampleRate));
 }
 
 void writeSine(const QString& path, AudioFileKind kind, double seconds, int sampleRate, int channels)

@@ -6,10 +6,16 @@
 
 namespace quavolin::test {
 
-enum class AudioFileKind { Wav, Mp3, Ogg };
+enum class AudioFileKind
+{
+    Wav,
+    Mp3,
+    Ogg
+};
 
 // Writes `seconds` of a 440 Hz sine (amplitude 0.5, the same on every channel) with libsndfile.
-void writeSine(const QString& path, AudioFileKind kind, double seconds, int sampleRate = 44100, int channels = 2);
+void writeSine(const QString& path, AudioFileKind kind, double seconds, int sampleRate = 44100,
+               int channels = 2);
 [[nodiscard]] float sineAt(qint64 frame, int sampleRate);
 // Cuts the file to `keep` (0..1) of its bytes, as an interrupted copy would.
 void truncateFile(const QString& path, double keep);

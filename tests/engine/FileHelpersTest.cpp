@@ -203,11 +203,25 @@ TEST_F(FileHelpersTest, ReadsFailWithAReasonInsteadOfReturningGarbage)
     }
 }
 
+TEST_F(FileHelpersTest, ReadWholeTextSaysWhetherTheBytesWereUtf8)
+{
+    put("valid", "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e");
+    put("invalid", "M\xF6tley");
+    bool invalid = true;
+    EXPECT_EQ(files::readWholeText(path("valid"), nullptr, &invalid), QString::fromUtf8("Grüße"));
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(files::readWholeText(path("invalid"), nullptr, &invalid),
+              QString("M") + QChar::ReplacementCharacter + "tley");
+    EXPECT_TRUE(invalid);
+}
+
 TEST_F(FileHelpersTest, FirstFileMatchingGoesByNameAndSkipsDirectories)
 {
     put("b.qvas", "");
     put("c.qvtl", "");
     put("a.qvas", "");
+    // Sorts first, but its extension differs in case.
+    put("A.QVAS", "");
     ASSERT_TRUE(QDir(tmp.path()).mkdir("0.qvas"));
 
     EXPECT_EQ(files::firstFileMatching(tmp.path(), "*.qvas"), tmp.path() + "/a.qvas");

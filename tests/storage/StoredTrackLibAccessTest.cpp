@@ -227,6 +227,28 @@ TEST_F(StoredTrackLibAccessTest, CleanUpKeepsDamagedFilesAsideBeforeRewritingThe
     EXPECT_EQ(folder.dataFiles().filter(".broken").size(), 2);
 }
 
+// A path written in another encoding reads with a replacement character, names no file and
+// is dropped; the bytes the user had survive in the copy.
+TEST_F(StoredTrackLibAccessTest, CleanUpKeepsFilesThatAreNotUtf8AsideBeforeRewritingThem)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QByteArray latin1Path = folder.audioPath("M").toUtf8() + "\xF6tley.mp3";
+    const QByteArray set = R"({"targNameStringText": "Set", "targTrackFileLocPathsStringTexts": [")" +
+                           latin1Path + R"(", ")" + a.toUtf8() + R"("]})";
+    folder.put(folder.playlistPath("Set"), set);
+    const QByteArray index = R"({"entTypes": ["Track", "Playlist", "Track"], "trackTypeFileLocs": [")" +
+                             latin1Path + R"(", "", ")" + a.toUtf8() +
+                             R"("], "playlistTypeNames": ["", "Set", ""]})";
+    folder.put(folder.indexPath(), index);
+
+    const auto result = access().CleanUpIndex();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(folder.index(), rep({{"Playlist", "Set"}, {"Track", a}}));
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({a}));
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), index);
+    EXPECT_EQ(folder.contents(folder.playlistPath("Set") + ".broken"), set);
+}
+
 TEST_F(StoredTrackLibAccessTest, CleanUpOfAnIndexThatDoesNotParseFailsAndTouchesNothing)
 {
     const QString a = folder.addTrack("a.mp3");

@@ -263,6 +263,22 @@ TEST(TrackPlayJSONConfConverterTest, NumbersBeyondAFloatAreClampedNotInfinite)
               QList<float>({std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}));
 }
 
+// JSON has no NaN or infinity: such a time must not make the file unreadable.
+TEST(TrackPlayJSONConfConverterTest, TimesJsonCannotHoldAreWrittenAsZero)
+{
+    using Limits = std::numeric_limits<float>;
+    TrackPlayConfig c;
+    c.targLyricsActStrArr = {"a", "b", "c", "d"};
+    c.targLyricsTrigTimeArr = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), -0.f};
+    const QString text = write(c, false);
+    EXPECT_TRUE(text.contains("\"targLyricsTrigTimeArrFloatTimes\":[0,0,0,0]")) << text.toStdString();
+    StoredFileReadReport report;
+    const auto back = read(text, &report);
+    ASSERT_TRUE(back.has_value()) << report.error.toStdString();
+    EXPECT_FALSE(report.damaged);
+    EXPECT_EQ(back->targLyricsTrigTimeArr, QList<float>({0.f, 0.f, 0.f, 0.f}));
+}
+
 TEST(TrackPlayJSONConfConverterTest, MissingMembersReadEmptyAndUnknownOnesAreIgnored)
 {
     StoredFileReadReport report;

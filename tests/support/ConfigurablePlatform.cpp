@@ -11,11 +11,44 @@ void ConfigurablePlatform::setForeground(bool inForeground)
     emit foregroundChanged(inForeground);
 }
 
+namespace {
+QString nameOf(ScreenOrientation orientation)
+{
+    switch (orientation) {
+    case ScreenOrientation::Portrait:
+        return QStringLiteral("Portrait");
+    case ScreenOrientation::PortraitUpsideDown:
+        return QStringLiteral("PortraitUpsideDown");
+    case ScreenOrientation::LandscapeLeft:
+        return QStringLiteral("LandscapeLeft");
+    case ScreenOrientation::LandscapeRight:
+        return QStringLiteral("LandscapeRight");
+    case ScreenOrientation::AutoRotation:
+        return QStringLiteral("AutoRotation");
+    }
+    return {};
+}
+} // namespace
+
 void ConfigurablePlatform::setScreenOrientation(ScreenOrientation requested)
 {
+    orientationRequests.append(nameOf(requested));
     orientationMode = requested;
     if (requested != ScreenOrientation::AutoRotation)
         orientation = requested;
+}
+
+void ConfigurablePlatform::setAutorotateToPortrait(bool allowed)
+{
+    orientationRequests.append(allowed ? QStringLiteral("portrait on") : QStringLiteral("portrait off"));
+    autorotateToPortrait = allowed;
+}
+
+void ConfigurablePlatform::setAutorotateToPortraitUpsideDown(bool allowed)
+{
+    orientationRequests.append(allowed ? QStringLiteral("upside-down on")
+                                       : QStringLiteral("upside-down off"));
+    autorotateToPortraitUpsideDown = allowed;
 }
 
 bool ConfigurablePlatform::openUrl(const QString& url)

@@ -24,6 +24,9 @@ public:
     ScreenOrientation orientationMode = ScreenOrientation::AutoRotation;
     bool autorotateToPortrait = true;
     bool autorotateToPortraitUpsideDown = true;
+    // Every orientation request in the order it came: "portrait off", "upside-down on",
+    // "LandscapeLeft", "AutoRotation", ...
+    QStringList orientationRequests;
     QStringList openedUrls;
     bool openUrlSucceeds = true;
     QString documentsPath;
@@ -38,11 +41,8 @@ public:
     [[nodiscard]] float screenDpi() const override { return dpi; }
     [[nodiscard]] ScreenOrientation screenOrientation() const override { return orientation; }
     void setScreenOrientation(ScreenOrientation requested) override;
-    void setAutorotateToPortrait(bool allowed) override { autorotateToPortrait = allowed; }
-    void setAutorotateToPortraitUpsideDown(bool allowed) override
-    {
-        autorotateToPortraitUpsideDown = allowed;
-    }
+    void setAutorotateToPortrait(bool allowed) override;
+    void setAutorotateToPortraitUpsideDown(bool allowed) override;
     bool openUrl(const QString& url) override;
     [[nodiscard]] bool isInForeground() const override { return m_inForeground; }
     [[nodiscard]] QString androidDocumentsPath() const override { return documentsPath; }
