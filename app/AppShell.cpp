@@ -28,19 +28,20 @@ QUrl shellQml(const char* path)
 
 AppShell::AppShell(const QString& dataDir)
     : m_platform(dataDir), m_intro(m_clock, kIntroLength, false),
-      m_sceneHost(m_engine, m_clock, m_tags, m_screens), m_audioClipLoader(m_decoder),
-      m_audioPlay(m_audio.mixer()), m_loadingAnimation(m_clock, kLoadingAnimationLength, true),
-      m_loadOverlay(m_clock, &m_loadingAnimation), m_initCanvas(kDesktopPixelsPerUnitPerFactor),
-      m_overlayCanvas(kDesktopPixelsPerUnitPerFactor), m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
+      m_sceneHost(std::make_unique<SceneHost>(m_engine, m_clock, m_tags, m_screens)),
+      m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
+      m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
+      m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
+      m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
-      m_navigation({&m_clock, &m_sceneHost, &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,
+      m_navigation({&m_clock, m_sceneHost.get(), &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,
                     [this] {
                         m_audioPlay.NullifyTrackPlayAudSrcClip();
                         m_audioPlay.NullifyTrackPlayConfEdAudSrcClip();
                     }}),
       m_launchSetter(m_tags, m_platform),
-      m_initLoad({&m_clock, &m_platform, &m_sceneHost, &m_launchSetter, &m_intro, &m_initCanvas, &m_overlayCanvas,
-                  nullptr})
+      m_initLoad({&m_clock, &m_platform, m_sceneHost.get(), &m_launchSetter, &m_intro, &m_initCanvas,
+                  &m_overlayCanvas})
 {
     // Qt 6.4 does not look for QML modules in the resources by itself.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -68,7 +69,10 @@ void AppShell::registerServices()
     m_tags.add(ResponsiveUIController::mainCanvasTag(), &m_contentCanvas);
 }
 
-AppShell::~AppShell() = default;
+AppShell::~AppShell()
+{
+    m_sceneHost.reset();
+}
 
 void AppShell::defineScenes()
 {
@@ -140,7 +144,7 @@ bool AppShell::start()
                                                                     {SceneLayer::Overlay, "overlayLayer"},
                                                                     {SceneLayer::Init, "initLayer"}}};
     for (const auto& [layer, name] : layers)
-        m_sceneHost.setLayer(layer, m_window->findChild<QQuickItem*>(QLatin1String(name)));
+        m_sceneHost->setLayer(layer, m_window->findChild<QQuickItem*>(QLatin1String(name)));
 
     followContentLayerSize();
 
@@ -158,9 +162,9 @@ bool AppShell::start()
 // The start-up scene is the first one; its state machine starts once it shows.
 Routine AppShell::StartInitSceneIntCo()
 {
-    const auto initLoad = m_sceneHost.LoadSceneAsync(SceneNames::initScene());
+    const auto initLoad = m_sceneHost->LoadSceneAsync(SceneNames::initScene());
     co_await untilDone(initLoad);
-    m_sceneHost.SetActiveScene(SceneNames::initScene());
+    m_sceneHost->SetActiveScene(SceneNames::initScene());
     m_initLoad.Start();
 }
 

@@ -56,8 +56,9 @@ private:
     FrameAnimationPlayer m_intro;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
-    // Destroyed before the window and the engine: its scenes live in the window's layers.
-    SceneHost m_sceneHost;
+    // Built before the services that load scenes, destroyed before every service: the screens'
+    // controllers still reach the services as they go.
+    std::unique_ptr<SceneHost> m_sceneHost;
 
     AudioEngine m_audio;
     AudioDecoder m_decoder;

@@ -64,12 +64,16 @@ void InitLoadController::setState(InitLoadContLoadState state)
     emit stateChanged(state);
 }
 
+bool InitLoadController::isLargeDeviceScreen() const
+{
+    return IsLargeScreen(m_s.platform->screenPixelSize(), m_s.platform->screenDpi());
+}
+
 void InitLoadController::applyDeviceCanvasAdjustment(UiCanvas* canvas) const
 {
     if (!canvas || !m_s.platform->isDevice())
         return;
-    const bool large = IsLargeScreen(m_s.platform->screenPixelSize(), m_s.platform->screenDpi());
-    canvas->setScaleFactor(canvas->scaleFactor() + (large ? -1.0 : -4.5));
+    canvas->setScaleFactor(canvas->scaleFactor() + (isLargeDeviceScreen() ? -1.0 : -4.5));
 }
 
 void InitLoadController::step()
@@ -147,9 +151,7 @@ void InitLoadController::step()
     case S::FinalLoadInitOps:
         if (!m_hasTrigInitScLoad) {
             m_hasTrigInitScLoad = true;
-            SceneChangeController* nav =
-                m_s.sceneChange ? m_s.sceneChange : GlobalStatics::targSceneChangeController;
-            if (nav)
+            if (SceneChangeController* nav = GlobalStatics::targSceneChangeController)
                 nav->LoadInitScene(GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
             else
                 qCWarning(lcCore) << "there is no navigation service to load the first screen";
@@ -159,12 +161,10 @@ void InitLoadController::step()
     case S::WaitForFinalLoadInitOps:
         setState(S::LoadedAndInitialized);
         break;
-    case S::LoadedAndInitialized: {
-        SceneChangeController* nav = m_s.sceneChange ? m_s.sceneChange : GlobalStatics::targSceneChangeController;
-        if (nav)
+    case S::LoadedAndInitialized:
+        if (SceneChangeController* nav = GlobalStatics::targSceneChangeController)
             nav->initSceneLoadFinAllow = true;
         break;
-    }
     }
 }
 
@@ -191,7 +191,7 @@ StoredAppSettingsRuntimeRep InitLoadController::defaultSettings() const
 {
     StoredAppSettingsRuntimeRep rep;
     if (m_s.platform->isDevice()) {
-        const bool large = IsLargeScreen(m_s.platform->screenPixelSize(), m_s.platform->screenDpi());
+        const bool large = isLargeDeviceScreen();
         rep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen = large ? -1.0f : -4.5f;
         rep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay = large ? -2.5f : -8.0f;
     }

@@ -14,7 +14,6 @@
 namespace quavolin {
 
 class FrameAnimationPlayer;
-class SceneChangeController;
 
 enum class InitLoadContLoadState {
     NotLoadedAndInitialized = 0,
@@ -56,8 +55,6 @@ public:
         UiCanvas* targCanvForInitPlatSpecBaseScaleFac = nullptr;
         // The overlay's main canvas, rescaled on devices before the state is filled.
         UiCanvas* overlayCanvas = nullptr;
-        // Reached through the process-wide state once it is filled; overridable for tests.
-        SceneChangeController* sceneChange = nullptr;
     };
 
     explicit InitLoadController(Services services, QObject* parent = nullptr);
@@ -82,6 +79,8 @@ signals:
 private:
     void step();
     void setState(InitLoadContLoadState state);
+    // Evaluated afresh at each use: the screen may have changed since.
+    [[nodiscard]] bool isLargeDeviceScreen() const;
     // On devices: a large screen gets -1, any other -4.5.
     void applyDeviceCanvasAdjustment(UiCanvas* canvas) const;
     // The settings at creation, with this platform's base offsets.

@@ -68,8 +68,6 @@ public:
     Q_INVOKABLE void contactSupport();
     Q_INVOKABLE void cancelRateReviewPrompt();
 
-    static QString rateReviewPromptTag() { return QStringLiteral("CurrActUserRateReviewPromptUIForGlobStat"); }
-
 signals:
     void rateReviewPromptChanged();
 

@@ -115,9 +115,10 @@ double AudioPlayer::follow() const
         return m_startFrame;
     const auto heard = m_mixer.clock().heardFrame();
     const auto anchor = heard ? m_voice.anchorAt(*heard) : std::nullopt;
-    // Until the output has played up to the latest change, the time stands where it was set.
+    // Until the output has played up to the latest change, the time stands where it was set;
+    // an output clock set back to before it holds the time reached instead.
     if (!anchor || anchor->epoch != m_epoch)
-        return m_startFrame;
+        return m_heardFrame;
     if (anchor->ended) {
         m_playing = false;
         m_startFrame = anchor->position;

@@ -4,6 +4,7 @@
 #include "storage/TrackPlayTimEvColorSpec.h"
 
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -166,6 +167,33 @@ TEST_F(SampleTrackTest, RegionsEndAfterTheyStart)
                 << "event " << i;
         }
     }
+}
+
+// The sample is where a new user first sees what the player does, so it uses every kind of
+// event: one-shots and regions, notes, several colours and a region that tints the lyrics.
+TEST_F(SampleTrackTest, EventsShowOffEverythingThePlayerDoes)
+{
+    const qsizetype n = config.targEventMainTypes.size();
+    ASSERT_EQ(config.targEventDurationTypes.size(), n);
+    ASSERT_EQ(config.targEventRegDurTypeLyricAltRepTypes.size(), n);
+    ASSERT_EQ(config.targEventLandmarkWithNoteMainTypeNoteText.size(), n);
+    EXPECT_TRUE(config.targEventDurationTypes.contains(TrackPlayTimelineEventDurationType::OneShot));
+    EXPECT_TRUE(config.targEventDurationTypes.contains(TrackPlayTimelineEventDurationType::Region));
+    bool hasNote = false;
+    bool tintsLyrics = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        hasNote =
+            hasNote || (config.targEventMainTypes[i] == TrackPlayTimelineEventMainType::LandmarkWithNote &&
+                        !config.targEventLandmarkWithNoteMainTypeNoteText[i].isEmpty());
+        tintsLyrics =
+            tintsLyrics || (config.targEventDurationTypes[i] == TrackPlayTimelineEventDurationType::Region &&
+                            config.targEventRegDurTypeLyricAltRepTypes[i] ==
+                                TrackPlayTimelineEventLyricAltRepType::OnlyColoredText);
+    }
+    EXPECT_TRUE(hasNote);
+    EXPECT_TRUE(tintsLyrics);
+    const QStringList& colours = config.targEventLandmarkMainTypeNoteColorSpecFormats;
+    EXPECT_GE(QSet<QString>(colours.cbegin(), colours.cend()).size(), 3);
 }
 
 TEST_F(SampleTrackTest, LyricLinesAreInTimeOrder)

@@ -6,6 +6,7 @@
 #include "core/InitLoadController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
+#include "engine/FrameAnimationPlayer.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 
@@ -51,6 +52,13 @@ protected:
 
     QString settingsPath() const { return dir.filePath("QuavolinAppSettings_Main.qvas"); }
 
+    void writeSettings(const QString& name, const StoredAppSettingsRuntimeRep& rep)
+    {
+        ASSERT_TRUE(files::writeWholeFile(
+            dir.filePath(name),
+            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true).toUtf8()));
+    }
+
     QTemporaryDir dir;
     ConfigurablePlatform platform;
     FrameClock clock;
@@ -60,7 +68,8 @@ protected:
     GlobalStaticsLaunchSetter setter{tags, platform};
     UiCanvas initCanvas{1.0};
     UiCanvas overlayCanvas{1.0};
-    InitLoadController init{{&clock, &platform, &scenes, &setter, nullptr, &initCanvas, &overlayCanvas, nullptr}};
+    FrameAnimationPlayer intro{clock, 2.0f, false};
+    InitLoadController init{{&clock, &platform, &scenes, &setter, &intro, &initCanvas, &overlayCanvas}};
 };
 
 TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
@@ -102,14 +111,63 @@ TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
     EXPECT_EQ(nav.mainState(), SceneChangeContState::InitSceneLoadProc) << "the first screen was asked for";
 }
 
+TEST_F(StartUp, AfterTheFirstScreenTheStoredRateCounterReadsOne)
+{
+    run();
+    for (int i = 0; i < 600 && !nav.hasLoadedInitScene(); ++i)
+        clock.step(kFrame);
+    ASSERT_TRUE(nav.hasLoadedInitScene());
+    const auto text = files::readWholeText(settingsPath());
+    ASSERT_TRUE(text);
+    const auto stored = StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->currUserSceneChangeCountBeforeRateRevPrompt, 1);
+}
+
+struct IntroCase
+{
+    const char* name;
+    float length;
+    float secondsToOverlayLoad; // from the start of playback
+    friend void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IntroEnd : public StartUp, public ::testing::WithParamInterface<IntroCase>
+{
+};
+
+TEST_P(IntroEnd, TheOverlayLoadsOneSecondAfterTheIntroIsWithinItsLastFifthOfASecond)
+{
+    intro.setLength(GetParam().length);
+    int frame = 0;
+    int playFrame = -1;
+    int overlayFrame = -1;
+    QObject::connect(&init, &InitLoadController::stateChanged, [&](S s) {
+        if (s == S::PlayingIntroAnimVid)
+            playFrame = frame;
+        if (s == S::LoadingPersistOvScene)
+            overlayFrame = frame;
+    });
+    init.Start();
+    for (; frame < 600 && overlayFrame < 0; ++frame)
+        clock.step(kFrame);
+    ASSERT_GE(playFrame, 0);
+    ASSERT_GE(overlayFrame, 0);
+    EXPECT_NEAR((overlayFrame - playFrame) * kFrame, GetParam().secondsToOverlayLoad, 3 * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, IntroEnd,
+                         ::testing::Values(IntroCase{"TwoSeconds", 2.0f, 1.8f + 1.0f},
+                                           // Shorter than the margin: the wait starts at once.
+                                           IntroCase{"ShorterThanTheMargin", 0.1f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartUp, ALaterLaunchReadsTheSettingsAndCreatesNothing)
 {
     StoredAppSettingsRuntimeRep stored;
     stored.isNotFirstRun = true;
     stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
-    ASSERT_TRUE(files::writeWholeFile(
-        dir.filePath("Other.qvas"),
-        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(stored, true).toUtf8()));
+    writeSettings("Other.qvas", stored);
     ASSERT_TRUE(files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
     const QList<S> visited = run();
     EXPECT_TRUE(visited.contains(S::LoadingAppSett));
@@ -126,6 +184,17 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndReplaced)
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, StoredAppSettingsRuntimeRep{});
     EXPECT_EQ(files::readWholeFile(settingsPath() + ".broken").value_or(""), "{ not json");
     EXPECT_TRUE(files::exists(settingsPath()));
+}
+
+TEST_F(StartUp, AfterKeepingAnUnreadableSettingsFileAsideTheNextOneIsRead)
+{
+    ASSERT_TRUE(files::writeWholeFile(dir.filePath("A.qvas"), "{ not json"));
+    StoredAppSettingsRuntimeRep stored;
+    stored.currUserSceneChangeCountBeforeRateRevPrompt = 7;
+    writeSettings("B.qvas", stored);
+    run();
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.qvas*"}, QDir::Files), QStringList({"A.qvas.broken", "B.qvas"}));
 }
 
 struct ScreenCase
@@ -157,6 +226,21 @@ TEST_P(DeviceScreens, LargeScreenRuleSetsBaseOffsetsAndCanvases)
     EXPECT_DOUBLE_EQ(initCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_DOUBLE_EQ(overlayCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_EQ(GlobalStatics::targFileLoadScanRootDirType, FileLoadScanRootDirType::AndroidEnviroDirDocs);
+}
+
+TEST_F(StartUp, ALaterLaunchOnADeviceKeepsTheStoredBaseOffsetsAndStillAdjustsBothCanvases)
+{
+    StoredAppSettingsRuntimeRep stored;
+    stored.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen = -4.5f;
+    stored.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay = -8.0f;
+    writeSettings("QuavolinAppSettings_Main.qvas", stored);
+    platform.platformKind = PlatformKind::Android;
+    platform.pixelSize = {1600, 2560};
+    platform.dpi = 320;
+    run();
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored) << "not recomputed for this large screen";
+    EXPECT_DOUBLE_EQ(initCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor - 1);
+    EXPECT_DOUBLE_EQ(overlayCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeviceScreens,

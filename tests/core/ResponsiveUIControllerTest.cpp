@@ -56,11 +56,12 @@ TEST_F(Responsive, ScaleFactorsFromTheBaseAndTheOffsets)
     EXPECT_DOUBLE_EQ(canvas.scaleFactor(), 6.0);
     EXPECT_DOUBLE_EQ(overlay.scaleFactor(), 6.0);
 
-    // The base is recorded once per process; the track play screen has its own offsets.
+    // The base is recorded once per process, whatever the canvas holds later; the track play
+    // screen has its own offsets.
     ui.UninitRespUICont();
     Receiver player;
     tags.add(ResponsiveUIController::trackPlayTag(), &player);
-    showScreen(10.0);
+    showScreen(7.0);
     EXPECT_DOUBLE_EQ(canvas.scaleFactor(), 3.0);
     EXPECT_DOUBLE_EQ(overlay.scaleFactor(), 6.0);
     EXPECT_DOUBLE_EQ(ui.calcBaseMainUICanvScalFact(), 10.0);
@@ -101,6 +102,26 @@ TEST_F(Responsive, OrientationChangesAreToldWithTheNewOrientation)
     clock.step(0.016f);
     EXPECT_EQ(screen.events, QList<E>({E::ScrOrientChanToPortraitStd, E::ScrOrientChanToLandscapeRight,
                                        E::ScrOrientChanToPortraitUpsideDown}));
+
+    // After a change of screen the orientation is told once more, then only its changes.
+    screen.events.clear();
+    ui.UninitRespUICont();
+    platform.orientation = ScreenOrientation::LandscapeLeft;
+    showScreen();
+    clock.step(0.016f);
+    clock.step(0.016f);
+    EXPECT_EQ(screen.events, QList<E>{E::ScrOrientChanToLandscapeLeft});
+}
+
+TEST_F(Responsive, WithoutInformingOnActivationOnlyChangesAreTold)
+{
+    ui.shouldInfAllOnInit = false;
+    showScreen();
+    clock.step(0.016f);
+    EXPECT_TRUE(screen.events.isEmpty());
+    canvas.setPixelHeight(700);
+    clock.step(0.016f);
+    EXPECT_EQ(screen.events, QList<E>{E::TargMainUICanvasSizeChange});
 }
 
 } // namespace

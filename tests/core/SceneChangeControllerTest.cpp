@@ -4,10 +4,12 @@
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,8 +61,9 @@ protected:
     Tags tags;
     FakeScenes scenes{clock, tags};
     GenLoadOvController overlay{clock, nullptr};
+    ResponsiveUIController responsive{clock, tags, platform, nullptr};
     int clipReleases = 0;
-    SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, nullptr, [this] { ++clipReleases; }}};
+    SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
 };
 
 TEST_F(Navigation, FirstScreenWaitsForStartUpAndUnloadsTheStartUpScene)
@@ -68,6 +71,10 @@ TEST_F(Navigation, FirstScreenWaitsForStartUpAndUnloadsTheStartUpScene)
     nav.initSceneLoadFinAllow = false;
     nav.LoadInitScene(false);
     EXPECT_TRUE(overlay.isActiveFullObsBack());
+    int frames = 0;
+    for (; scenes.log.isEmpty() && frames < 600; ++frames)
+        clock.step(kFrame);
+    EXPECT_NEAR(frames * kFrame, 1.5f, 2 * kFrame);
     for (int i = 0; i < 200; ++i)
         clock.step(kFrame);
     EXPECT_EQ(nav.mainState(), SceneChangeContState::InitSceneLoadProc) << "activation is held back";
@@ -157,6 +164,38 @@ TEST_F(Navigation, ThePayloadOfOneChangeDoesNotReachTheNext)
     nav.ChangeScene(A::TrackPlay);
     settle();
     EXPECT_EQ(loaded()->calls, QStringList{"Sample "});
+}
+
+TEST_F(Navigation, ADirectiveOutsideTheTableChangesNothing)
+{
+    launch();
+    TrackLibraryEntryInfo entry;
+    entry.trackTypeName = "Song";
+    nav.SetNextSceneChangeDirective(D::TrackPlayPlayTrack, entry);
+    TrackLibraryEntryInfo other;
+    other.trackTypeName = "Other";
+    nav.SetNextSceneChangeDirective(static_cast<D>(15), other, 1, "x");
+    nav.SetNextSceneChangeDirective(static_cast<D>(-1), other, 1, "x");
+    EXPECT_EQ(nav.GetCurrNextSceneLoadDirIns(), D::TrackPlayPlayTrack);
+    nav.ChangeScene(A::TrackPlay);
+    settle();
+    EXPECT_EQ(loaded()->calls, QStringList{"InitTrackPlay Song"});
+}
+
+TEST_F(Navigation, TheLayoutWatcherIsOffDuringAChangeAndOnAgainBeforeTheInitialiser)
+{
+    launch();
+    EXPECT_TRUE(responsive.isActive());
+    bool activeInInitialiser = false;
+    scenes.onCreated = [&](const QString&, fakes::FakeScreen& screen) {
+        screen.onInit = [&](fakes::FakeScreen&) { activeInInitialiser = responsive.isActive(); };
+    };
+    nav.ChangeScene(A::TrackLibrary);
+    EXPECT_FALSE(responsive.isActive());
+    EXPECT_TRUE(overlay.isActiveFullObsBack());
+    settle();
+    EXPECT_TRUE(activeInInitialiser);
+    EXPECT_FALSE(overlay.isActiveFullObsBack()) << "the completion step cancels the overlay";
 }
 
 TEST_F(Navigation, WaitsHalfASecondAndTwoMoreForTrackPlayInLandscape)
@@ -256,10 +295,12 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     nav.cancelRateReviewPrompt();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
 
+    ASSERT_TRUE(QFile::remove(dir.filePath("QuavolinAppSettings_Main.qvas")));
     nav.ChangeScene(A::TrackLibrary);
     settle();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSceneChangeCountBeforeRateRevPrompt, -1);
+    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas"))) << "a negative counter saves nothing";
 }
 
 } // namespace

@@ -240,15 +240,27 @@ TEST_F(AudioPlayerTest, AClipAtAnotherRateIsResampledAndKeepsItsOwnTime)
     }
 }
 
-TEST_F(AudioPlayerTest, TheTimeNeverRunsBackwardsWhilePlaying)
+class AudioPlayerClockSetBackTest : public AudioPlayerTest, public ::testing::WithParamInterface<double>
+{
+};
+
+// A stalled or corrected output clock can report an earlier stream frame than it did, even one
+// from before the play started; the time then holds instead of jumping back.
+TEST_P(AudioPlayerClockSetBackTest, TheTimeNeverRunsBackwardsWhilePlaying)
 {
     player.setClip(decodedRamp(10));
+    pull(500);
     player.play();
     pull(1000);
     const float heard = player.time();
-    mixer.clock().publish(0, 800, false, mixer.renderedFrames());
+    EXPECT_FLOAT_EQ(heard, 0.95f);
+    mixer.clock().publish(0, GetParam(), false, mixer.renderedFrames());
     EXPECT_FLOAT_EQ(player.time(), heard);
+    EXPECT_TRUE(player.isPlaying());
 }
+
+// Stream frames: the play starts being heard at 500, 1450 is heard now.
+INSTANTIATE_TEST_SUITE_P(To, AudioPlayerClockSetBackTest, ::testing::Values(1300.0, 400.0));
 
 TEST_F(AudioPlayerTest, AReplacedClipIsFreedOnlyOnceTheAudioSideHasLetGoOfIt)
 {
