@@ -2,6 +2,7 @@
 #include "AppShell.h"
 
 #include "core/SceneChangeContTypes.h"
+#include "trackplay/TrackPlayScene.h"
 #include "engine/EngineLog.h"
 
 #include <QQmlComponent>
@@ -107,6 +108,7 @@ void AppShell::defineScenes()
         screen.displayName = QString::fromLatin1(name);
         m_screens.define(QString::fromLatin1(scene), std::move(screen));
     }
+    m_screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(m_clock, m_tags));
 }
 
 QVariantMap AppShell::overlayServices()

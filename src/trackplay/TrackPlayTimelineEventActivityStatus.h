@@ -5,7 +5,8 @@ namespace quavolin {
 
 // Where one timeline event stands. Activation and deactivation each pass through a pending
 // state that is seen for exactly one frame.
-enum class TrackPlayTimelineEventActivityStatus {
+enum class TrackPlayTimelineEventActivityStatus
+{
     Inactive = 0,
     PendingTrigger = 1,
     Active = 2,

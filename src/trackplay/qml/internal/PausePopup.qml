@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quavolin.Shell
+import Quavolin.TrackPlay
+
+// Paused: the lyrics and chords dim, the timeline below stays free for scrubbing.
+FadingLayer {
+    id: root
+
+    required property real u
+    required property TrackPlaySysController controller
+
+    objectName: "pausePopup"
+    fadeInMs: 140
+    fadeOutMs: 180
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        opacity: 0.93
+    }
+    Column {
+        anchors.centerIn: parent
+        spacing: 5 * root.u
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 3.5 * root.u
+            Repeater {
+                model: 2
+                Rectangle { width: 4.5 * root.u; height: 17 * root.u; radius: 1.2 * root.u; color: Theme.text }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Paused")
+            font.pixelSize: 15 * root.u
+            font.bold: true
+            color: Theme.text
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Drag the play head below to move through the track")
+            font.pixelSize: 6 * root.u
+            color: Theme.textSecondary
+        }
+        StageButton {
+            objectName: "pausePopupResume"
+            anchors.horizontalCenter: parent.horizontalCenter
+            u: root.u
+            primary: true
+            glyph: "▶"
+            text: qsTr("Resume")
+            implicitWidth: 56 * root.u
+            onClicked: root.controller.TrigTrackPlayPauseTogg()
+        }
+    }
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Quavolin.Shell
+
+// A button sized in layout units, large enough to hit on stage: `primary` for the one main
+// choice, `quiet` for the way out. A disabled button stays in place, dimmed.
+Button {
+    id: control
+
+    required property real u
+    property bool primary: false
+    property bool quiet: false
+    // A glyph drawn before the text.
+    property string glyph: ""
+
+    implicitHeight: 19 * u
+    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, 30 * u)
+    topInset: 0
+    bottomInset: 0
+    leftPadding: (quiet ? 6 : 9) * u
+    rightPadding: (quiet ? 6 : 9) * u
+    font.pixelSize: 6.4 * u
+    font.bold: true
+    font.capitalization: Font.MixedCase
+    opacity: enabled ? 1 : 0.38
+    readonly property color textColor: quiet ? Theme.textSecondary : Theme.text
+
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 3 * control.u
+            Text {
+                visible: control.glyph !== ""
+                text: control.glyph
+                font.pixelSize: control.font.pixelSize * 1.05
+                font.bold: true
+                color: control.textColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: control.text
+                font: control.font
+                color: control.textColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+    background: Rectangle {
+        radius: 4.5 * control.u
+        color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
+             : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
+             : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
+        border.color: Theme.accent
+        border.width: control.visualFocus ? 0.8 * control.u : 0
+    }
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Quavolin.Shell
+
+// A card in the middle of a dimmed layer; what is declared inside goes into its column.
+FadingLayer {
+    id: root
+
+    required property real u
+    default property alias content: body.data
+    property real cardWidth: 190 * u
+    property real dim: 0.8
+    readonly property real padding: 11 * u
+
+    fadeInMs: 160
+    fadeOutMs: 200
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        opacity: root.dim
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(root.cardWidth, root.width - 16 * root.u)
+        height: body.implicitHeight + 2 * root.padding
+        radius: 7 * root.u
+        color: Theme.surface
+        border.color: Theme.surfaceRaised
+        border.width: Math.max(1, 0.35 * root.u)
+        scale: 0.96 + 0.04 * root.opacity
+
+        Column {
+            id: body
+            x: root.padding
+            y: root.padding
+            width: parent.width - 2 * root.padding
+            spacing: 4.5 * root.u
+        }
+    }
+}

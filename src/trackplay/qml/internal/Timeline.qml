@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quavolin.Shell
+import Quavolin.TrackPlay
+
+// The whole track from edge to edge: the events in their lane, the progress below them and
+// the play head, which can be dragged while the track is paused.
+Item {
+    id: root
+
+    required property real u
+    required property TrackPlaySysController controller
+    readonly property TrackPlayCueEngine cue: controller.cue
+    readonly property TrackPlayScrubPlayHeadCont playHead: controller.targTrackPlayScrubPlayHeadCont
+    readonly property bool canScrub: controller.isInitialized && controller.hasTrigInitPlay
+                                     && !controller.isPlaying && !controller.isInTrackEndState
+
+    height: 48 * u
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+
+    Text {
+        objectName: "currentTime"
+        anchors { left: bar.left; top: parent.top; topMargin: 3 * root.u }
+        text: root.cue.currTimeText
+        font.pixelSize: 8 * root.u
+        font.bold: true
+        color: Theme.text
+    }
+    Text {
+        anchors { right: bar.right; top: parent.top; topMargin: 3 * root.u }
+        text: root.cue.lengthText
+        font.pixelSize: 8 * root.u
+        color: Theme.textSecondary
+    }
+    Text {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4.5 * root.u }
+        visible: root.controller.isScrubbing
+        text: qsTr("Release to play on from here")
+        font.pixelSize: 5 * root.u
+        color: Theme.accent
+    }
+
+    Item {
+        id: bar
+        objectName: "timelineBar"
+        readonly property real laneHeight: 10 * root.u
+        // Drives the pulse of every active marker's note.
+        property real pulse
+
+        x: 10 * root.u
+        width: parent.width - 20 * root.u
+        height: 17 * root.u
+        anchors { bottom: parent.bottom; bottomMargin: 6 * root.u }
+
+        SequentialAnimation on pulse {
+            running: root.controller.isPlaying
+            loops: Animation.Infinite
+            NumberAnimation { from: 0; to: 1; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { from: 1; to: 0; duration: 420; easing.type: Easing.InQuad }
+            PauseAnimation { duration: 500 }
+        }
+
+        // The events' lane, with the divisions of the track passed and still to come.
+        Rectangle {
+            width: parent.width
+            height: bar.laneHeight
+            radius: 1.5 * root.u
+            color: Theme.surfaceRaised
+        }
+        Repeater {
+            id: divisions
+            // Every 10 s, or every minute or more on a long track.
+            readonly property real every: root.cue.clipLength <= 600 ? 10 : 60 * Math.ceil(root.cue.clipLength / 3600)
+            model: root.cue.shouldShowTimelineVisDivs && root.cue.clipLength > 0
+                   ? Math.floor(root.cue.clipLength / every) : 0
+            Rectangle {
+                required property int index
+                readonly property real fraction: (index + 1) * divisions.every / root.cue.clipLength
+                x: bar.width * fraction
+                y: bar.laneHeight * 0.55
+                width: Math.max(1, 0.35 * root.u)
+                height: bar.laneHeight * 0.45
+                color: Theme.text
+                opacity: fraction <= root.cue.visDivFill ? 0.45 : 0.14
+            }
+        }
+        Item {
+            width: parent.width
+            height: bar.laneHeight
+            Repeater {
+                model: root.cue.markers
+                TimelineMarker { u: root.u; laneHeight: bar.laneHeight; pulse: bar.pulse }
+            }
+        }
+
+        // Progress.
+        Rectangle {
+            id: track
+            y: bar.laneHeight + 2 * root.u
+            width: parent.width
+            height: 4 * root.u
+            radius: height / 2
+            color: Theme.surfaceRaised
+            Rectangle {
+                objectName: "progressBar"
+                width: track.width * root.cue.progress
+                height: parent.height
+                radius: parent.radius
+                color: Theme.accent
+            }
+        }
+
+        // The play head.
+        Item {
+            id: head
+            x: bar.width * root.cue.progress
+            height: bar.height
+            Rectangle {
+                x: -width / 2
+                width: Math.max(1.5, 0.8 * root.u)
+                height: bar.laneHeight + 2 * root.u
+                color: Theme.text
+            }
+            Rectangle {
+                x: -width / 2
+                y: track.y + track.height / 2 - height / 2
+                width: (root.controller.isScrubbing ? 11 : 8.5) * root.u
+                height: width
+                radius: width / 2
+                color: Theme.text
+                border.color: Theme.accent
+                border.width: root.canScrub ? 0.8 * root.u : 0
+                Behavior on width { NumberAnimation { duration: 120 } }
+            }
+            MouseArea {
+                objectName: "playHeadHandle"
+                x: -width / 2
+                y: -12 * root.u
+                width: 30 * root.u
+                height: bar.height + 18 * root.u
+                enabled: root.canScrub
+                preventStealing: true
+                onPressed: mouse => root.playHead.press(mapToItem(bar, mouse.x, 0).x, bar.width)
+                onPositionChanged: mouse => root.playHead.move(mapToItem(bar, mouse.x, 0).x, bar.width)
+                onReleased: root.playHead.release()
+                onCanceled: root.playHead.release()
+            }
+        }
+    }
+}

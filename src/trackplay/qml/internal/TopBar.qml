@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Quavolin.Shell
+import Quavolin.TrackPlay
+
+// Back, the track's name (and in a setlist what comes next), the setlist view and pause.
+Rectangle {
+    id: root
+
+    required property real u
+    required property TrackPlaySysController controller
+    readonly property bool isLastTrack: controller.currTrackArrIndIfIsIncInPlaylist + 1 >= controller.playlistTrackCount
+
+    height: 26 * u
+    color: Theme.surface
+
+    StageButton {
+        id: back
+        objectName: "topBarBack"
+        u: root.u
+        quiet: true
+        glyph: "‹"
+        text: root.controller.isPlayingEdPrevTrack ? qsTr("Editor") : qsTr("Library")
+        anchors { left: parent.left; leftMargin: 4 * root.u; verticalCenter: parent.verticalCenter }
+        onClicked: root.controller.TopBarGoBack()
+    }
+
+    Column {
+        anchors {
+            left: back.right
+            leftMargin: 6 * root.u
+            right: buttons.left
+            rightMargin: 6 * root.u
+            verticalCenter: parent.verticalCenter
+        }
+        spacing: 0.6 * root.u
+
+        Text {
+            objectName: "topBarTrackName"
+            width: parent.width
+            text: root.controller.trackName
+            font.pixelSize: 8.5 * root.u
+            font.bold: true
+            color: Theme.text
+            elide: Text.ElideRight
+            opacity: root.controller.isTopBarTrackNameShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250 } }
+        }
+        // In a setlist: where it stands and what follows; else the tempo and key.
+        Text {
+            objectName: "topBarNextTrack"
+            visible: text !== ""
+            width: parent.width
+            text: !root.controller.isIncInPlaylist ? root.controller.trackDescText
+                  : qsTr("Track %1 of %2").arg(root.controller.currTrackArrIndIfIsIncInPlaylist + 1)
+                                          .arg(root.controller.playlistTrackCount)
+                    + "   ·   "
+                    + (root.isLastTrack ? root.controller.nextTrackText
+                                        : qsTr("Next: %1").arg(root.controller.nextTrackText))
+            font.pixelSize: 5.6 * root.u
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors { right: parent.right; rightMargin: 4 * root.u; verticalCenter: parent.verticalCenter }
+        spacing: 3 * root.u
+
+        StageButton {
+            objectName: "quickSetlistButton"
+            u: root.u
+            visible: root.controller.isIncInPlaylist
+            enabled: root.controller.isInitialized && !root.controller.isInSkipTrackPlaylistMode
+            text: qsTr("Setlist")
+            onClicked: root.controller.TrigQuickSetlistViewPopup()
+        }
+        StageButton {
+            objectName: "pauseButton"
+            u: root.u
+            primary: !root.controller.isPlaying
+            enabled: root.controller.hasTrigInitPlay && !root.controller.isInTrackEndState
+            glyph: root.controller.isPlaying ? "❚❚" : "▶"
+            text: root.controller.isPlaying ? qsTr("Pause") : qsTr("Resume")
+            onClicked: root.controller.TrigTrackPlayPauseTogg()
+        }
+    }
+}

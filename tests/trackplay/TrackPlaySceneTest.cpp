@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen's QML offscreen with a controller fed the sample track, at a laptop's and a phone's
+// landscape size; any QML warning fails. With QUAVOLIN_SCREENSHOT_DIR set, every state shown is
+// saved there as trackplay-<state>[-<size>].png.
+#include "QStringPrinter.h"
+#include "TrackPlayServices.h"
+#include "support/LogCatcher.h"
+
+#include "engine/FileHelpers.h"
+#include "storage/TrackPlayJSONConfConverter.h"
+#include "trackplay/TrackPlayScene.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quavolin;
+using test::TrackPlayServices;
+
+namespace {
+
+const QString kSampleConfig = QStringLiteral(":/assets/QuavolinIntSampTrack_QVTCTextVar.qvtc");
+
+struct ScreenSize
+{
+    int width;
+    int height;
+    const char* suffix;
+};
+
+void PrintTo(const ScreenSize& s, std::ostream* os)
+{
+    *os << s.width << "x" << s.height;
+}
+
+class TrackPlaySceneView : public ::testing::TestWithParam<ScreenSize>
+{
+protected:
+    TrackPlaySceneView()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window.resize(GetParam().width, GetParam().height);
+        window.setColor(QColor(0x10, 0x11, 0x14));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~TrackPlaySceneView() override
+    {
+        root.reset();
+        controller.reset();
+        EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
+    }
+
+    void show()
+    {
+        root.reset();
+        controller = s.makeController();
+        QQmlComponent component(&engine, TrackPlayScene::qmlUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        root.reset(qobject_cast<QQuickItem*>(made));
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+    }
+    void showSampleTrack()
+    {
+        show();
+        TrackLibraryEntryInfo sample;
+        sample.trackTypeName = QStringLiteral("Sample Track");
+        sample.trackTypeTrackQVTCContent = *files::readWholeText(kSampleConfig);
+        controller->InitTrackPlayForSampleTrack(sample);
+        ASSERT_TRUE(s.stepUntil([this] { return controller->isInitialized(); }, 60.0));
+    }
+    // Four tracks made from the sample's configuration, started at `start`.
+    void showSetlist(int start)
+    {
+        show();
+        const auto sample =
+            TrackPlayJSONConfConverter::ReadTrackPlayConfig(*files::readWholeText(kSampleConfig));
+        QStringList paths;
+        for (const char* name : {"Morning Light", "Open Door", "Sing It Out Loud", "See You Next Song"})
+            paths << s.writeTrack(QString::fromLatin1(name), *sample, 77.0);
+        controller->InitTrackPlayFromTrackLibPlaylist(
+            s.writePlaylist(QStringLiteral("Friday Night Set"), paths), start);
+        ASSERT_TRUE(s.stepUntil([this] { return controller->isInitialized(); }, 60.0));
+    }
+    // Real time passes for the animations while the frame clock runs at 60 Hz.
+    void settle(int ms = 450)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QTest::qWait(16);
+            s.step();
+        }
+    }
+    // Plays on from `from` to `to` in frames of 1/60 s, then lets everything settle there.
+    void playTo(float from, float to)
+    {
+        for (float t = from; t < to; t += TrackPlayServices::kFrame)
+            s.playFrame(t);
+        for (int i = 0; i < 60; ++i)
+            s.playFrame(to);
+        settle();
+    }
+    // By object name among the visual children, so that list delegates are found too.
+    [[nodiscard]] QQuickItem* item(const char* name) const
+    {
+        return root ? find(root.get(), QLatin1String(name)) : nullptr;
+    }
+    static QQuickItem* find(QQuickItem* in, QLatin1String name)
+    {
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem* child : in->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] bool isShown(const char* name) const
+    {
+        const QQuickItem* found = item(name);
+        return found && found->isVisible() && found->opacity() > 0.99;
+    }
+    void click(const char* name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        s.step();
+    }
+    void screenshot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        const QString file =
+            QStringLiteral("%1/trackplay-%2%3.png").arg(dir, name, QString::fromLatin1(GetParam().suffix));
+        EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
+    }
+
+    LogCatcher log;
+    TrackPlayServices s;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<TrackPlaySysController> controller;
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST_P(TrackPlaySceneView, TheSampleTrackFromTheStartPanelToItsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack());
+    settle();
+    EXPECT_TRUE(isShown("startPanel"));
+    EXPECT_FALSE(isShown("loadingPanel"));
+    screenshot("start-panel");
+
+    click("startPanelPlay");
+    EXPECT_TRUE(controller->isPlaying());
+    playTo(30.f, 36.5f);
+    EXPECT_FALSE(isShown("startPanel"));
+    EXPECT_EQ(controller->cue()->lyricTextColor(), QColor(0xCB, 0xB5, 0x00)) << "the chorus tints the lyrics";
+    EXPECT_TRUE(controller->cue()->chordGroups()->isActive(12)) << "C# from 35.12 s";
+    screenshot("playing");
+
+    click("pauseButton");
+    settle();
+    EXPECT_TRUE(isShown("pausePopup"));
+    QQuickItem* handle = item("playHeadHandle");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->isEnabled()) << "the play head can be dragged while paused";
+    screenshot("pause-popup");
+
+    click("pausePopupResume");
+    EXPECT_TRUE(controller->isPlaying());
+    playTo(76.5f, 77.f);
+    EXPECT_TRUE(isShown("endOfTrackPopup"));
+    EXPECT_EQ(item("endOfTrackTitle")->property("text").toString(), "Sample Track");
+    EXPECT_FALSE(item("endOfTrackNext")->isVisible());
+    screenshot("end-single");
+}
+
+TEST_P(TrackPlaySceneView, ASetlistWithItsPickersAndBothEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(showSetlist(1));
+    settle();
+    EXPECT_TRUE(item("startPanelSkip")->isVisible());
+    EXPECT_TRUE(item("quickSetlistButton")->isVisible());
+    screenshot("start-panel-setlist");
+
+    click("startPanelSkip");
+    settle();
+    EXPECT_TRUE(isShown("skipTrackList"));
+    EXPECT_FALSE(item("pickerConfirm")->isEnabled()) << "OK waits for a choice";
+    click("setlistEntry2");
+    settle();
+    EXPECT_EQ(controller->skipTrackList()->choice(), 2);
+    screenshot("skip-list");
+    click("pickerCancel");
+    settle();
+    EXPECT_FALSE(isShown("skipTrackList"));
+
+    click("startPanelPlay");
+    playTo(52.f, 56.f);
+    click("quickSetlistButton");
+    settle();
+    EXPECT_TRUE(isShown("quickSetlistView"));
+    screenshot("quick-setlist");
+    controller->CancelQuickSetlistViewPopup();
+    settle();
+
+    playTo(76.5f, 77.f);
+    EXPECT_TRUE(isShown("endOfTrackPopup"));
+    EXPECT_EQ(item("endOfTrackTitle")->property("text").toString(), "Sing It Out Loud");
+    EXPECT_TRUE(item("endOfTrackNext")->isVisible());
+    screenshot("end-setlist");
+
+    ASSERT_NO_FATAL_FAILURE(showSetlist(3));
+    settle();
+    click("startPanelPlay");
+    playTo(76.5f, 77.f);
+    EXPECT_EQ(item("endOfTrackTitle")->property("text").toString(), "Friday Night Set");
+    EXPECT_FALSE(item("endOfTrackNext")->isVisible());
+    screenshot("end-setlist-last");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,
+                         ::testing::Values(ScreenSize{1280, 720, ""}, ScreenSize{2400, 1080, "-2400x1080"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+} // namespace
