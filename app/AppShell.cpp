@@ -2,6 +2,7 @@
 #include "AppShell.h"
 
 #include "core/SceneChangeContTypes.h"
+#include "library/TrackLibraryScene.h"
 #include "trackplay/TrackPlayScene.h"
 #include "engine/EngineLog.h"
 
@@ -32,7 +33,8 @@ AppShell::AppShell(const QString& dataDir)
       m_sceneHost(std::make_unique<SceneHost>(m_engine, m_clock, m_tags, m_screens)),
       m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
       m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
-      m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
+      // No ready-made file dialog on desktop: the chooser shows its own list.
+      m_fileChooser({&m_clock, &m_tags, nullptr}), m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
       m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
       m_navigation({&m_clock, m_sceneHost.get(), &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,
@@ -67,6 +69,7 @@ void AppShell::registerServices()
     m_tags.add(QStringLiteral("CurrActSceneChangeContForGlobStat"), &m_navigation);
     m_tags.add(QStringLiteral("CurrActAudPlaySysContForGlobStat"), &m_audioPlay);
     m_tags.add(QStringLiteral("CurrActNoticeContForGlobStat"), &m_notice);
+    m_tags.add(ContexFileChoiController::tag(), &m_fileChooser);
     m_tags.add(ResponsiveUIController::mainCanvasTag(), &m_contentCanvas);
 }
 
@@ -78,6 +81,9 @@ AppShell::~AppShell()
 void AppShell::defineScenes()
 {
     m_screens.setNotAvailablePage(shellQml("common/NotAvailablePage.qml"));
+    // A screen that is not built yet must not be a dead end: its page leads to the library.
+    m_screens.setNotAvailablePageProperties(
+        [this] { return QVariantMap{{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)}}; });
     SceneDefinition init;
     init.displayName = QStringLiteral("Start");
     init.qmlUrl = shellQml("init/InitScene.qml");
@@ -109,13 +115,16 @@ void AppShell::defineScenes()
         m_screens.define(QString::fromLatin1(scene), std::move(screen));
     }
     m_screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(m_clock, m_tags));
+    m_screens.define(SceneNames::trackLibrary(),
+                     TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser));
 }
 
 QVariantMap AppShell::overlayServices()
 {
     return {{QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(&m_loadOverlay)},
             {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
-            {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)}};
+            {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
+            {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)}};
 }
 
 void AppShell::followContentLayerSize()

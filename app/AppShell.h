@@ -20,6 +20,7 @@
 #include "engine/ScreenRegistry.h"
 #include "engine/Tags.h"
 #include "engine/UiCanvas.h"
+#include "pickers/ContexFileChoiController.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -68,6 +69,7 @@ private:
     FrameAnimationPlayer m_loadingAnimation;
     GenLoadOvController m_loadOverlay;
     NoticeController m_notice;
+    ContexFileChoiController m_fileChooser;
     UiCanvas m_initCanvas;
     UiCanvas m_overlayCanvas;
     // The content screens' main canvas: one for every screen, rescaled on each change.

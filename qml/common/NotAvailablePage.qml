@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quavolin.Shell
+import "../overlay/internal"
 
 // Stands in for a screen that is not built yet or whose QML failed, so navigation goes on.
 Rectangle {
@@ -8,6 +9,8 @@ Rectangle {
 
     required property string screenName
     required property string sceneName
+    // The navigation service, when there is one: the page then offers the way to the library.
+    property QtObject navigation: null
 
     color: Theme.background
 
@@ -51,6 +54,14 @@ Rectangle {
             font.family: "monospace"
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideMiddle
+        }
+        PanelButton {
+            objectName: "openLibraryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.navigation !== null && root.sceneName !== "TrackLibraryScene"
+            primary: true
+            text: qsTr("Open the library")
+            onClicked: root.navigation.OpenTrackLibrary()
         }
     }
 }

@@ -12,10 +12,20 @@ Item {
     required property QtObject loadOverlay
     required property QtObject navigation
     required property QtObject notice
+    // Optional: the overlay also shows without it (its own tests give none).
+    property QtObject fileChooser: null
 
     Item {
         objectName: "fileChooserPlace"
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            Component.onCompleted: {
+                if (root.fileChooser)
+                    setSource("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml", {controller: root.fileChooser});
+            }
+        }
     }
     Item {
         objectName: "quickLibraryPickerPlace"

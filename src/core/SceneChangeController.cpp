@@ -116,6 +116,12 @@ void SceneChangeController::ChangeScene(SceneChangeContSceneAlias alias)
     m_routine.start(*m_s.clock);
 }
 
+void SceneChangeController::OpenTrackLibrary()
+{
+    SetNextSceneChangeDirective(D::Nothing);
+    ChangeScene(SceneChangeContSceneAlias::TrackLibrary);
+}
+
 Routine SceneChangeController::LoadInitSceneIntCo(QString sceneName)
 {
     co_await seconds(kWaitBeforeFirstScreen);

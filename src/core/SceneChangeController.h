@@ -55,6 +55,8 @@ public:
                                      const TrackLibraryPlaylistConfig& tlpcinput = {});
     void ChangeScene(SceneChangeContSceneAlias alias);
     void LoadInitScene(bool input);
+    // A plain change to the library (directive Nothing), for buttons that lead back home.
+    Q_INVOKABLE void OpenTrackLibrary();
     [[nodiscard]] SceneChangeContNewSceneDirective GetCurrNextSceneLoadDirIns() const { return m_directive; }
 
     [[nodiscard]] SceneChangeContState mainState() const { return m_state; }

@@ -319,8 +319,9 @@ void SceneHost::showNotAvailable(Scene& scene)
     // Nobody may find a controller whose screen never appears.
     scene.controller.reset();
     scene.isNotAvailablePage = true;
-    scene.properties = {{QStringLiteral("screenName"), m_screens.displayName(scene.name)},
-                        {QStringLiteral("sceneName"), scene.name}};
+    scene.properties = m_screens.notAvailablePageProperties();
+    scene.properties.insert(QStringLiteral("screenName"), m_screens.displayName(scene.name));
+    scene.properties.insert(QStringLiteral("sceneName"), scene.name);
     scene.component =
         std::make_unique<QQmlComponent>(&m_engine, m_screens.notAvailablePage(), QQmlComponent::Asynchronous);
 }

@@ -47,10 +47,20 @@ public:
     // string properties "screenName" (the display name) and "sceneName".
     void setNotAvailablePage(const QUrl& url) { m_notAvailablePage = url; }
     [[nodiscard]] QUrl notAvailablePage() const { return m_notAvailablePage; }
+    // More initial properties of that page (optional ones, such as a way onwards).
+    void setNotAvailablePageProperties(std::function<QVariantMap()> properties)
+    {
+        m_notAvailableProperties = std::move(properties);
+    }
+    [[nodiscard]] QVariantMap notAvailablePageProperties() const
+    {
+        return m_notAvailableProperties ? m_notAvailableProperties() : QVariantMap();
+    }
 
 private:
     QHash<QString, SceneDefinition> m_definitions;
     QUrl m_notAvailablePage;
+    std::function<QVariantMap()> m_notAvailableProperties;
 };
 
 } // namespace quavolin

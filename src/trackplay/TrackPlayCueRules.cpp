@@ -105,6 +105,11 @@ float TrackPlayCueRules::scrubFraction(double pointerX, double timelineWidth)
     return float(std::clamp(pointerX / timelineWidth, 0.0, 1.0));
 }
 
+float TrackPlayCueRules::scrubTime(float fraction, float length)
+{
+    return std::min(length * fraction, std::max(0.f, length - kTrackEndMargin));
+}
+
 TrackPlayCueRules::MinutesSeconds TrackPlayCueRules::minutesSeconds(float t)
 {
     const float minutes = std::floor(t / 60.f);

@@ -79,6 +79,9 @@ public:
     // The pointer is taken in the timeline's own coordinates and limited to it, so the time
     // always lies in [0, length].
     [[nodiscard]] static float scrubFraction(double pointerX, double timelineWidth);
+    // The time a scrub moves the player to. It stops where the end of the track is detected:
+    // the player starts over from the top when asked to play at the very end of its clip.
+    [[nodiscard]] static float scrubTime(float fraction, float length);
 
     // Whole minutes and seconds of t, as shown: 75.9 s is 1:15.
     struct MinutesSeconds

@@ -327,7 +327,7 @@ void TrackPlaySysController::stepScrubbing()
     const float fraction =
         TrackPlayCueRules::scrubFraction(m_playHead.pointerX(), m_playHead.timelineWidth());
     m_cue.showScrubProgress(fraction);
-    p->setTime(p->clipLength() * fraction);
+    p->setTime(TrackPlayCueRules::scrubTime(fraction, p->clipLength()));
     m_isPendingPostScrubReset = true;
     if (!m_playHead.isActivated())
         set(m_isScrubbing, false, &TrackPlaySysController::isScrubbingChanged);
@@ -395,6 +395,8 @@ void TrackPlaySysController::ContPlayTrackPlay()
         return;
     player()->play();
     set(m_isPlaying, true, &TrackPlaySysController::isPlayingChanged);
+    // A drag still under way when play resumes must not move the time at the next pause.
+    set(m_isScrubbing, false, &TrackPlaySysController::isScrubbingChanged);
 }
 
 // ---- Setlist pickers -----------------------------------------------------------------------

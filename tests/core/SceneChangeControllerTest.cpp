@@ -304,3 +304,20 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Navigation, OpenTrackLibraryIsAPlainChangeToTheLibrary)
+{
+    launch(false);
+    TrackLibraryEntryInfo entry;
+    entry.trackTypeName = "Song";
+    nav.SetNextSceneChangeDirective(D::TrackPlayPlayTrack, entry);
+    nav.OpenTrackLibrary();
+    settle();
+    EXPECT_EQ(nav.lastLoadedSceneName(), SceneNames::trackLibrary());
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(loaded()->calls, QStringList{"InitTrackLibrary"});
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -89,9 +90,12 @@ protected:
         clock.step(kDt);
     }
 
-    bool framesUntil(const std::function<bool()>& done, int maxFrames = 1000)
+    // Compiling happens on Qt's loader thread, which a busy machine (a sanitized build on two
+    // cores) can hold up for a while: wait by the clock, generously, not by a frame count.
+    bool framesUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
+        QDeadlineTimer deadline(20000);
+        while (!done() && !deadline.hasExpired()) {
             frame();
             if (!done())
                 QThread::usleep(200);

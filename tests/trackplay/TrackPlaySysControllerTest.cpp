@@ -146,6 +146,7 @@ TEST_F(TrackPlayController, ThePauseToggleShowsAndHidesThePausePopup)
 struct ScrubCase
 {
     double pointerX;
+    float progress;
     float time;
 };
 
@@ -170,7 +171,7 @@ TEST_P(Scrubbing, MapsThePointerOntoTheTimelineAndKeepsTheTimeInTheClip)
     EXPECT_FLOAT_EQ(s.player().time(), 0.5f) << "and moves the time from the next";
     s.step();
     EXPECT_FLOAT_EQ(s.player().time(), GetParam().time);
-    EXPECT_FLOAT_EQ(c->cue()->progress(), GetParam().time / kLength);
+    EXPECT_FLOAT_EQ(c->cue()->progress(), GetParam().progress);
     EXPECT_TRUE(c->isPendingPostScrubReset());
     head.release();
     s.step();
@@ -178,9 +179,10 @@ TEST_P(Scrubbing, MapsThePointerOntoTheTimelineAndKeepsTheTimeInTheClip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, Scrubbing,
-                         ::testing::Values(ScrubCase{-120.0, 0.f}, ScrubCase{0.0, 0.f}, ScrubCase{125.0, 5.f},
-                                           ScrubCase{250.0, 10.f}, ScrubCase{500.0, kLength},
-                                           ScrubCase{900.0, kLength}));
+                         ::testing::Values(ScrubCase{-120.0, 0.f, 0.f}, ScrubCase{0.0, 0.f, 0.f},
+                                           ScrubCase{125.0, 0.25f, 5.f}, ScrubCase{250.0, 0.5f, 10.f},
+                                           ScrubCase{500.0, 1.f, kLength - 0.1f},
+                                           ScrubCase{900.0, 1.f, kLength - 0.1f}));
 
 TEST_F(TrackPlayController, ResumingAfterAScrubResetsEveryCue)
 {
@@ -202,6 +204,38 @@ TEST_F(TrackPlayController, ResumingAfterAScrubResetsEveryCue)
     s.playFrame(2.f);
     s.playFrame(2.f);
     EXPECT_EQ(c->cue()->eventStatus(0), S::Inactive);
+}
+
+TEST_F(TrackPlayController, ResumingAfterAScrubPastTheEndEndsTheTrack)
+{
+    openTrack();
+    playing();
+    c->TrigTrackPlayPauseTogg();
+    c->playHead()->press(900.0, 500.0);
+    s.step(2);
+    c->playHead()->release();
+    s.step();
+    c->TrigTrackPlayPauseTogg();
+    s.step();
+    EXPECT_TRUE(c->isInTrackEndState()) << "the player must not start over from the top";
+    EXPECT_TRUE(c->isEndOfTrackPopupActive());
+    EXPECT_GE(s.player().time(), kLength - 0.1f);
+}
+
+TEST_F(TrackPlayController, ADragCutShortByResumingDoesNotMoveTheTimeAtTheNextPause)
+{
+    openTrack();
+    playing();
+    c->TrigTrackPlayPauseTogg();
+    c->playHead()->press(250.0, 500.0);
+    s.step(2);
+    c->TrigTrackPlayPauseTogg();
+    c->playHead()->release();
+    s.playFrame(12.f);
+    c->TrigTrackPlayPauseTogg();
+    s.step();
+    EXPECT_FALSE(c->isScrubbing());
+    EXPECT_FLOAT_EQ(s.player().time(), 12.f) << "not back to where the drag was";
 }
 
 TEST_F(TrackPlayController, NoScrubbingWhilePlaying)

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quavolin.Shell
+import Quavolin.Pickers
+import "internal"
+
+// The file chooser's own list: one folder at a time, with a search field, the way back to the
+// parent folder, the chosen mark, OK and Back. While the platform's dialog is open it only
+// dims the screen.
+FadingLayer {
+    id: root
+
+    required property ContexFileChoiController controller
+    // Pixels per layout unit: a list row (15 units) is a comfortable touch target.
+    readonly property real u: Theme.touchTarget / 15 * 1.1
+
+    shown: controller.isActive
+    fadeInMs: 180
+    fadeOutMs: 220
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        opacity: 0.78
+    }
+
+    Rectangle {
+        objectName: "fileChooserCard"
+        visible: root.controller.isListMode
+        anchors.centerIn: parent
+        width: Math.min(720, root.width - 32)
+        height: Math.min(root.height - 32, 860)
+        radius: Theme.cardRadius
+        color: Theme.surface
+        border.color: Theme.surfaceRaised
+        border.width: 1
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 12
+
+            Text {
+                objectName: "fileChooserHeading"
+                Layout.fillWidth: true
+                text: root.controller.heading
+                color: Theme.text
+                font.pixelSize: 24
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "fileChooserFolder"
+                Layout.fillWidth: true
+                text: root.controller.currActDir
+                color: Theme.textSecondary
+                font.pixelSize: 15
+                elide: Text.ElideLeft
+            }
+            SearchField {
+                objectName: "fileChooserSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search this folder")
+                onEditingFinished: root.controller.UpdateDirListUIRep(text)
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: Theme.controlRadius
+                color: Theme.background
+                clip: true
+
+                ListView {
+                    id: list
+                    objectName: "fileChooserList"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    model: root.controller.entries
+                    boundsBehavior: Flickable.StopAtBounds
+                    contentHeight: root.controller.listContentHeight * root.u
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: FileChoiRow {
+                        width: list.width
+                        height: root.controller.rowHeight * root.u
+                        onClicked: root.controller.ChooseEntry(index)
+                    }
+                }
+                Text {
+                    objectName: "fileChooserNotice"
+                    visible: text !== ""
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.controller.listNoticeText
+                    color: Theme.textSecondary
+                    font.pixelSize: 17
+                }
+            }
+            Text {
+                objectName: "fileChooserChoice"
+                Layout.fillWidth: true
+                text: root.controller.currFileChoiPathIndName !== ""
+                      ? qsTr("Chosen: %1").arg(root.controller.currFileChoiPathIndName)
+                      : qsTr("Tap a file to choose it.")
+                color: root.controller.currFileChoiPathIndName !== "" ? Theme.text : Theme.textSecondary
+                font.pixelSize: 16
+                elide: Text.ElideMiddle
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                PanelButton {
+                    objectName: "fileChooserBack"
+                    quiet: true
+                    text: qsTr("Back")
+                    onClicked: root.controller.CancelFileChoi()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                PanelButton {
+                    objectName: "fileChooserOk"
+                    Layout.minimumWidth: 140
+                    primary: true
+                    enabled: root.controller.currFileChoiPathMain !== ""
+                    opacity: enabled ? 1 : 0.45
+                    text: qsTr("OK")
+                    onClicked: root.controller.SubmitCurrFileChoiPath()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Quavolin.Shell
+
+// A search field with its own background, which also draws in the offscreen renderer.
+TextField {
+    id: field
+
+    implicitHeight: Theme.touchTarget
+    leftPadding: 16
+    rightPadding: 16
+    font.pixelSize: 18
+    color: Theme.text
+    placeholderTextColor: Theme.textSecondary
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.text
+    verticalAlignment: TextInput.AlignVCenter
+
+    background: Rectangle {
+        radius: Theme.controlRadius
+        color: Theme.surfaceRaised
+        border.color: field.activeFocus ? Theme.accent : "transparent"
+        border.width: 2
+    }
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation route and the new-features popup, remembered in the settings file.
+#include "LibraryTestBase.h"
+
+#include "core/BuildSettings.h"
+#include "engine/FileHelpers.h"
+#include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
+#include "storage/StoredDataPaths.h"
+
+using namespace quavolin;
+using test::LibraryTestBase;
+
+namespace {
+
+class Guidance : public LibraryTestBase
+{
+protected:
+    Guidance()
+    {
+        GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = false;
+        GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = false;
+    }
+    // The settings file as stored.
+    [[nodiscard]] StoredAppSettingsRuntimeRepJSONFormAlt stored() const
+    {
+        const auto text = files::readWholeText(StoredDataPaths::settingsFileForWriting(s.dataDir()));
+        const auto form =
+            StoredAppSettingsRuntimeRepJSONConverter::GetStoredAppSettingsRuntimeRepJSONFormAltFromString(
+                text.value_or(QString()));
+        EXPECT_TRUE(form.has_value()) << "the settings file is there and parses";
+        return form.value_or(StoredAppSettingsRuntimeRepJSONFormAlt{});
+    }
+    TrackLibraryGuidance& g() { return *controller->guidance(); }
+};
+
+TEST_F(Guidance, ANewInstallationShowsThePopupAndTheRouteFromItsFirstPanel)
+{
+    open();
+    EXPECT_TRUE(g().isNewFeaturesPopupActive());
+    EXPECT_TRUE(g().isUserTutActive());
+    EXPECT_EQ(g().currLibExplRoutePanel(), 1);
+}
+
+TEST_F(Guidance, TheRouteRunsItsFourPanelsAndIsSavedAsDone)
+{
+    open();
+    for (int panel = 2; panel <= 4; ++panel) {
+        g().NextLibExplRoutePanel();
+        EXPECT_EQ(g().currLibExplRoutePanel(), panel);
+        EXPECT_TRUE(g().isUserTutActive());
+    }
+    EXPECT_FALSE(GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute);
+    g().NextLibExplRoutePanel();
+    EXPECT_FALSE(g().isUserTutActive());
+    EXPECT_EQ(stored().hasDoneUserTutTrackLibraryLibExplRouteBinBool, 1);
+
+    // The next visit shows no route.
+    controller = s.makeController();
+    controller->InitTrackLibrary();
+    EXPECT_FALSE(g().isUserTutActive());
+}
+
+TEST_F(Guidance, AnyPanelNumberOutsideTheRouteLeavesThePanelsAsTheyAre)
+{
+    open();
+    g().ChanLibExplRouteActScrNum(3, false, false);
+    g().ChanLibExplRouteActScrNum(7, false, false);
+    EXPECT_EQ(g().currLibExplRoutePanel(), 3);
+    g().ChanLibExplRouteActScrNum(0, false, true);
+    EXPECT_EQ(g().currLibExplRoutePanel(), 0);
+}
+
+struct PopupExit
+{
+    bool moreInfo;
+};
+
+class NewFeatures : public Guidance, public ::testing::WithParamInterface<PopupExit>
+{
+};
+
+TEST_P(NewFeatures, CloseForGoodEitherWay)
+{
+    open();
+    if (GetParam().moreInfo)
+        g().OpenVer1Point1NewFeatMoreInfo();
+    else
+        g().CloseVer1Point1NewFeatPopup();
+    EXPECT_FALSE(g().isNewFeaturesPopupActive());
+    EXPECT_EQ(s.platform.openedUrls,
+              GetParam().moreInfo ? QStringList{build::releaseNotesUrl()} : QStringList());
+    EXPECT_EQ(stored().hasSeen1Point1NewFeaturesPopupBinBool, 1);
+    EXPECT_TRUE(g().isUserTutActive()) << "the route is not touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, NewFeatures, ::testing::Values(PopupExit{false}, PopupExit{true}));
+
+} // namespace

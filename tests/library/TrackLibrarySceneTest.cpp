@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen's QML offscreen over a small library, in landscape and in portrait, with its
+// popups, the tutorial and the file chooser's panel above it; any QML warning fails. With
+// QUAVOLIN_SCREENSHOT_DIR set, every state shown is saved there as library-<state>-<size>.png.
+#include "LibraryTestBase.h"
+#include "support/LogCatcher.h"
+
+#include "engine/FileHelpers.h"
+#include "library/TrackLibraryScene.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace quavolin;
+
+namespace {
+
+const QUrl kChooserPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml"));
+
+struct ScreenSize
+{
+    int width;
+    int height;
+    const char* suffix;
+};
+
+class TrackLibrarySceneView : public ::testing::TestWithParam<ScreenSize>
+{
+protected:
+    TrackLibrarySceneView()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window.resize(GetParam().width, GetParam().height);
+        window.setColor(QColor(0x10, 0x11, 0x14));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        s.canvas.setPixelWidth(GetParam().width);
+        s.canvas.setPixelHeight(GetParam().height);
+    }
+    ~TrackLibrarySceneView() override
+    {
+        chooserPanel.reset();
+        root.reset();
+        controller.reset();
+        EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
+    }
+
+    // A picture with some life in it, so thumbnails read as thumbnails.
+    QString picture(const QString& name, QColor from, QColor to, int w = 320, int h = 200)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        QPainter p(&image);
+        QLinearGradient g(0, 0, w, h);
+        g.setColorAt(0, from);
+        g.setColorAt(1, to);
+        p.fillRect(image.rect(), g);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 60));
+        p.drawEllipse(QPointF(w * 0.7, h * 0.4), h * 0.35, h * 0.35);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawEllipse(QPointF(w * 0.25, h * 0.8), h * 0.5, h * 0.3);
+        p.end();
+        const QString path = s.musicPath(name);
+        EXPECT_TRUE(image.save(path, "JPG"));
+        return path;
+    }
+    QString track(const QString& file, const QString& name, const QString& bpm, const QString& key,
+                  const QStringList& tags, const QString& back = {}, const QString& main = {})
+    {
+        TrackPlayConfig c;
+        c.targName = name;
+        c.targBPM = bpm;
+        c.targKey = key;
+        c.targTags = tags;
+        c.shouldUseThumbBack = !back.isEmpty();
+        c.targThumbBackFileLoc = back;
+        c.shouldUseThumbMain = !main.isEmpty();
+        c.targThumbMainFileLoc = main;
+        return s.addTrack(file, c);
+    }
+    // A dozen entries: colour tags, thumbnails, setlists, and the sample on top.
+    void writeLibrary()
+    {
+        const QString sunset = picture("sunset.jpg", QColor(0xF1, 0x90, 0x00), QColor(0x8E, 0x1B, 0x5C));
+        const QString ocean =
+            picture("ocean.jpg", QColor(0x00, 0x75, 0xF3), QColor(0x07, 0xC8, 0x99), 200, 200);
+        const QString forest = picture("forest.jpg", QColor(0x1B, 0xC3, 0x1E), QColor(0x10, 0x30, 0x20));
+        const QString night =
+            picture("night.jpg", QColor(0x29, 0x1F, 0x6B), QColor(0x05, 0x06, 0x10), 200, 260);
+        QStringList entries;
+        entries << track("midnight.wav", "Midnight Drive", "128", "C# Minor",
+                         {"<red>Rock", "<blue>Synth", "live"}, sunset)
+                << track("river.mp3", "River Song", "92", "G Major", {"<green>Acoustic", "folk"}, {}, ocean)
+                << track("warmup.wav", "Warm-up Groove", "0", "", {})
+                << track("anthem.mp3", "Stadium Anthem", "140", "",
+                         {"<rgb-255-128-0>Live", "encore", "crowd favourite", "long-tag-that-wont-fit"})
+                << track("ballad.wav", "Quiet Ballad", "0", "E Minor", {"<purple>Slow", "piano"}, forest,
+                         night)
+                << track("funk.ogg", "Funk Machine", "110", "A Minor",
+                         {"<yellow>Funk", "<cyan>Brass", "<pink>Dance"});
+        s.writePlaylist("Friday Night Set", {entries[0], entries[1], entries[3], entries[5]},
+                        {"gig", "<red>Loud"});
+        s.writePlaylist("Acoustic Corner", {entries[1], entries[4]}, {"calm"});
+        TrackLibraryPlaylistConfig withCover = TrackLibraryPlaylistConfig::blank("Wedding Reception");
+        entries << "Playlist:Friday Night Set";
+        entries << track("first-dance.wav", "First Dance", "72", "D Major", {"<pink>Wedding"}, {}, sunset);
+        entries << "Playlist:Acoustic Corner";
+        entries << track("encore.mp3", "Encore Jam", "120", "", {"jam", "<orange>Hot"});
+        entries << track("soundcheck.wav", "Soundcheck", "0", "", {"tech"});
+        s.writeIndex(entries);
+    }
+    void show()
+    {
+        controller = s.makeController();
+        QQmlComponent component(&engine, TrackLibraryScene::qmlUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        root.reset(qobject_cast<QQuickItem*>(made));
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+
+        QQmlComponent panel(&engine, kChooserPanel);
+        ASSERT_TRUE(panel.isReady()) << panel.errorString().toStdString();
+        QObject* chooser = panel.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&s.fileChooser)}});
+        ASSERT_NE(chooser, nullptr) << panel.errorString().toStdString();
+        QQmlEngine::setObjectOwnership(chooser, QQmlEngine::CppOwnership);
+        chooserPanel.reset(qobject_cast<QQuickItem*>(chooser));
+        chooserPanel->setParentItem(window.contentItem());
+        chooserPanel->setSize(window.size());
+
+        // As the scene host does: the screen's controller stands under its tag.
+        const QString tag = SceneNames::controllerTag(SceneNames::trackLibrary());
+        s.tags.remove(tag, s.scenes.screen(SceneNames::trackLibrary()));
+        s.tags.add(tag, controller.get());
+
+        controller->InitTrackLibrary();
+        ASSERT_TRUE(s.settle(*controller));
+    }
+    // Real time passes for the animations while the frame clock runs at 60 Hz.
+    void settle(int ms = 400)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QTest::qWait(16);
+            s.step();
+        }
+    }
+    // By object name through the item tree: list delegates are not QObject children.
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem* child : from->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QQuickItem* item(const char* name) const
+    {
+        for (QQuickItem* top : {root.get(), chooserPanel.get()}) {
+            if (QQuickItem* found = find(top, QLatin1String(name)))
+                return found;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] bool isShown(const char* name) const
+    {
+        const QQuickItem* found = item(name);
+        return found && found->isVisible() && found->opacity() > 0.99;
+    }
+    void click(const char* name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        s.step();
+    }
+    void screenshot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        const QString file =
+            QStringLiteral("%1/library-%2-%3.png").arg(dir, name, QString::fromLatin1(GetParam().suffix));
+        EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
+    }
+
+    LogCatcher log;
+    test::LibraryServices s;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<TrackLibrarySysController> controller;
+    std::unique_ptr<QQuickItem> root;
+    std::unique_ptr<QQuickItem> chooserPanel;
+};
+
+TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)
+{
+    writeLibrary();
+    GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = true;
+    show();
+    settle();
+    EXPECT_TRUE(isShown("libraryList"));
+    EXPECT_TRUE(isShown("libraryRow0"));
+    EXPECT_EQ(controller->rows()->rowCount(), 12);
+    screenshot("list");
+
+    click("libraryRow1");
+    settle();
+    EXPECT_TRUE(isShown("entryPopup"));
+    EXPECT_EQ(item("entryPopupTitle")->property("text").toString(), "Midnight Drive");
+    screenshot("entry-popup");
+    click("entryPopupCancel");
+    settle();
+    EXPECT_FALSE(isShown("entryPopup"));
+
+    controller->setSearchText("c#");
+    controller->SubmitSearch();
+    ASSERT_TRUE(s.settle(*controller));
+    settle();
+    ASSERT_NE(item("libraryRow2"), nullptr);
+    EXPECT_FALSE(item("libraryRow2")->isVisible()) << "River Song has no c#";
+    screenshot("search");
+}
+
+TEST_P(TrackLibrarySceneView, TheNewFeaturesPopupAndTheTutorial)
+{
+    writeLibrary();
+    GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = false;
+    GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = false;
+    show();
+    settle();
+    EXPECT_TRUE(isShown("newFeaturesPopup"));
+    screenshot("new-features");
+    click("newFeaturesOk");
+    settle();
+    EXPECT_FALSE(isShown("newFeaturesPopup"));
+
+    for (int panel = 1; panel <= 4; ++panel) {
+        const QByteArray name = "tutorialPanel" + QByteArray::number(panel);
+        EXPECT_TRUE(isShown(name.constData())) << name.constData();
+        screenshot(QStringLiteral("tutorial-%1").arg(panel));
+        click(("tutorialNext" + QByteArray::number(panel)).constData());
+        settle();
+    }
+    EXPECT_FALSE(isShown("tutorialLayer"));
+    EXPECT_TRUE(GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute);
+}
+
+TEST_P(TrackLibrarySceneView, AddingATrackFromAFileAndANewSetlist)
+{
+    writeLibrary();
+    show();
+    settle();
+    click("addAudioFileButton");
+    settle();
+    EXPECT_TRUE(isShown("addNewPopup"));
+    screenshot("add-new");
+
+    click("addNewPlaylist");
+    settle();
+    EXPECT_TRUE(isShown("newPlaylistPopup"));
+    controller->setNewPlaylistName("Late/Night");
+    click("newPlaylistOk");
+    settle();
+    EXPECT_TRUE(isShown("newPlaylistRefusal"));
+    screenshot("new-playlist");
+    click("newPlaylistCancel");
+    settle();
+
+    // The chooser's own list over a music folder.
+    const QString music = s.dir.filePath("music");
+    QDir(music).mkpath("Live Sets");
+    QDir(music).mkpath("Demos");
+    ASSERT_TRUE(files::writeWholeFile(music + "/new-song.wav", "RIFF"));
+    s.fileChooser.desktopDevTestFolder = music;
+    GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+    click("addAudioFileButton");
+    settle();
+    click("addNewTrack");
+    settle();
+    EXPECT_TRUE(isShown("fileChooserCard"));
+    int newSong = -1;
+    for (int i = 0; i < s.fileChooser.entries()->rows().size(); ++i) {
+        if (s.fileChooser.entries()->rows()[i].label == "new-song.wav")
+            newSong = i;
+    }
+    ASSERT_GE(newSong, 0);
+    click(("fileChooserRow" + QByteArray::number(newSong)).constData());
+    settle();
+    const QString chosen = s.fileChooser.currFileChoiPathMain();
+    EXPECT_FALSE(chosen.isEmpty());
+    screenshot("file-chooser");
+    click("fileChooserOk");
+    ASSERT_TRUE(s.settle(*controller));
+    settle();
+    EXPECT_FALSE(isShown("fileChooserCard"));
+    EXPECT_FALSE(s.fileChooser.isCurrActive());
+    EXPECT_TRUE(s.index().trackTypeFileLocs.contains(chosen)) << "a file the library had not listed yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TrackLibrarySceneView,
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"},
+                                           ScreenSize{720, 1280, "720x1280"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
+
+} // namespace
