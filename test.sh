@@ -16,8 +16,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUAVOLIN_SANITIZE=O
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -LE realtime -j "$jobs"
 
+# Only what the real-time tests need; ./run.sh builds the rest of build/.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+cmake --build build -j "$jobs" --target realtime_tests
 if ctest --test-dir build -N -L realtime | grep -q 'Total Tests: [1-9]'; then
     # Assigned first: a sink that fails to start must fail the run, not skip the tests.
     sink_env="$(tools/start-null-sink.sh)"
