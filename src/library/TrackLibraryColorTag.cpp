@@ -25,17 +25,18 @@ constexpr std::array<NamedColor, 8> kNamedColors{{
     {"<cyan", 7, 200, 153},
 }};
 
-// A decimal integer from 0 to 255, digits only.
+// A decimal integer from 0 to 255, digits only ("007" is 7).
 std::optional<int> channel(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 3)
+    if (text.isEmpty())
         return std::nullopt;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     }
-    const int value = text.toInt();
-    return value < 256 ? std::optional(value) : std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value < 256 ? std::optional(value) : std::nullopt;
 }
 
 std::optional<QColor> rgbColor(const QString& head)

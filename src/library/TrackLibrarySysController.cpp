@@ -254,7 +254,7 @@ void TrackLibrarySysController::openEntryPopup(int entryIndex, bool isSample)
         return;
     const TrackLibraryEntryInfo& entry =
         isSample ? m_sampleEntry : m_currTrackLibraryEntryInfoArr.at(entryIndex);
-    m_popupEntryIndex = entryIndex;
+    m_popupEntry = entry;
     m_popupIsSample = isSample;
     if (entry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
         m_entryPopupTitle = entry.playlistTypeName;
@@ -282,12 +282,10 @@ void TrackLibrarySysController::EntryPopupPlay()
         return;
     if (m_popupIsSample) {
         navigate(D::TrackPlayPlaySampleTrack, A::TrackPlay, m_sampleEntry);
-    } else if (m_popupEntryIndex >= 0 && m_popupEntryIndex < m_currTrackLibraryEntryInfoArr.size()) {
-        const TrackLibraryEntryInfo& entry = m_currTrackLibraryEntryInfoArr.at(m_popupEntryIndex);
-        if (entry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist)
-            navigate(D::TrackPlayPlayPlaylist, A::TrackPlay, entry, 0);
-        else
-            navigate(D::TrackPlayPlayTrack, A::TrackPlay, entry);
+    } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
+        navigate(D::TrackPlayPlayPlaylist, A::TrackPlay, m_popupEntry, 0);
+    } else {
+        navigate(D::TrackPlayPlayTrack, A::TrackPlay, m_popupEntry);
     }
     RemoveContexTrackSelPopup();
 }
@@ -298,12 +296,10 @@ void TrackLibrarySysController::EntryPopupEdit()
         return;
     if (m_popupIsSample) {
         navigate(D::TrackPlayConfEdLoadSampleTrackConf, A::TrackPlayConfEd, m_sampleEntry);
-    } else if (m_popupEntryIndex >= 0 && m_popupEntryIndex < m_currTrackLibraryEntryInfoArr.size()) {
-        const TrackLibraryEntryInfo& entry = m_currTrackLibraryEntryInfoArr.at(m_popupEntryIndex);
-        if (entry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist)
-            navigate(D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, entry);
-        else
-            navigate(D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, entry);
+    } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
+        navigate(D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, m_popupEntry);
+    } else {
+        navigate(D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, m_popupEntry);
     }
     RemoveContexTrackSelPopup();
 }

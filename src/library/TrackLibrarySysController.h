@@ -197,8 +197,9 @@ private:
     QString m_entryPopupTitle;
     QString m_entryPopupPlayLabel;
     QString m_entryPopupEditLabel;
-    // What the entry popup acts on: an index of the entry array, or the sample.
-    int m_popupEntryIndex = -1;
+    // What the entry popup acts on, held by value: a refresh while it is open may give its
+    // index to another entry.
+    TrackLibraryEntryInfo m_popupEntry;
     bool m_popupIsSample = false;
     bool m_isAddNewPopupActive = false;
     bool m_isNewPlaylistPopupActive = false;

@@ -229,6 +229,22 @@ TEST_F(LibraryList, CancellingThePopupGoesNowhere)
     EXPECT_EQ(s.arrival().scene, QString());
 }
 
+TEST_F(LibraryList, APopupOpenDuringARefreshStillActsOnItsOwnEntry)
+{
+    writeMixedLibrary();
+    open();
+    controller->TrigContexTrackSelPopupForRow(2);
+    ASSERT_EQ(controller->entryPopupTitle(), "Bravo");
+    // Alpha's audio goes while the app is away: Bravo's index in the rebuilt list changes.
+    QFile::remove(a);
+    s.platform.setForeground(false);
+    s.platform.setForeground(true);
+    ASSERT_TRUE(s.settle(*controller));
+    ASSERT_TRUE(controller->isEntryPopupActive());
+    controller->EntryPopupPlay();
+    EXPECT_EQ(s.arrival().calls, QStringList{"InitTrackPlay Bravo"});
+}
+
 TEST_F(LibraryList, TheTopBarButtonsGoToTheWizardAndTheSettings)
 {
     open();

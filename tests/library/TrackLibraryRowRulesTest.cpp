@@ -243,7 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"<rgb-1-2>Short", false, {}, ""}, ColourCase{"<rgb-1-2-3-4>Long", false, {}, ""},
         ColourCase{"<rgb--1-2-3>Neg", false, {}, ""}, ColourCase{"<rgb-a-2-3>Word", false, {}, ""},
         ColourCase{"<red", false, {}, ""}, ColourCase{"<magenta>x", false, {}, ""},
-        ColourCase{"red>x", false, {}, ""}, ColourCase{"Rock", false, {}, ""}));
+        ColourCase{"red>x", false, {}, ""}, ColourCase{"Rock", false, {}, ""},
+        // Leading zeros still make a number below 256; a number too long for an int does not.
+        ColourCase{"<rgb-0255-007-0>Z", true, QColor(255, 7, 0), "Z"},
+        ColourCase{"<rgb-99999999999-0-0>Big", false, {}, ""}, ColourCase{"<", false, {}, ""},
+        ColourCase{">", false, {}, ""}, ColourCase{"", false, {}, ""}));
 
 // ---- Search --------------------------------------------------------------------------------
 

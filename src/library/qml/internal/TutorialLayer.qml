@@ -24,7 +24,9 @@ FadingLayer {
     ]
 
     objectName: "tutorialLayer"
-    shown: guidance.isUserTutActive
+    // Both open together on a first visit; the route waits behind the new-features popup
+    // rather than showing through it.
+    shown: guidance.isUserTutActive && !guidance.isNewFeaturesPopupActive
     fadeInMs: 200
     fadeOutMs: 250
 
