@@ -11,7 +11,7 @@
 #include "library/TrackLibraryGuidance.h"
 #include "library/TrackLibraryRowListModel.h"
 #include "library/TrackLibraryThumbPipeline.h"
-#include "pickers/ContexFileChoiReceivers.h"
+#include "core/PickerReceivers.h"
 #include "storage/StoredTrackLibOperations.h"
 
 #include <QMetaObject>

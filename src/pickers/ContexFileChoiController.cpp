@@ -5,7 +5,7 @@
 #include "core/GlobalStatics.h"
 #include "core/SceneChangeContTypes.h"
 #include "pickers/ContexFileChoiFileKinds.h"
-#include "pickers/ContexFileChoiReceivers.h"
+#include "core/PickerReceivers.h"
 #include "pickers/PickersLog.h"
 
 #include <QDir>
@@ -209,7 +209,7 @@ void ContexFileChoiController::deliver()
             if (m_fileDest == Dest::ContWizardTrackCreaChoi)
                 wiz->CheckNewFilePathChoiForTrackCreaExists(path, name);
             else
-                wiz->AddTrackFilePathToSetCreaPlaylist(true, path, name, true);
+                wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, path, name, true);
             return;
         }
         break;

@@ -8,7 +8,7 @@
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
-#include "pickers/ContexFileChoiReceivers.h"
+#include "core/PickerReceivers.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -57,10 +57,13 @@ public:
     {
         calls << QStringLiteral("TrackCrea %1|%2").arg(p, n);
     }
-    void AddTrackFilePathToSetCreaPlaylist(bool byPath, const QString& p, const QString& n,
-                                           bool refresh) override
+    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p, const QString& n,
+                                           bool closePopup) override
     {
-        calls << QStringLiteral("SetCrea %1|%2|%3|%4").arg(byPath).arg(p, n).arg(refresh);
+        calls << QStringLiteral("SetCrea %1|%2|%3|%4")
+                     .arg(kind == ContWizardSetCreaTrackTypes::FilePath)
+                     .arg(p, n)
+                     .arg(closePopup);
     }
 };
 

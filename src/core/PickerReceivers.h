@@ -6,8 +6,12 @@
 
 namespace quavolin {
 
-// What the file chooser calls on the screen that asked, found by that screen's tag. A screen's
-// controller implements the interface of its row of the delivery table.
+// What the pickers (the file chooser and the quick library picker) call on the screen that
+// asked, found by that screen's tag. A screen's controller implements the interface of its
+// rows of the delivery tables; a screen that does not exist yet is simply not found.
+
+// How a track chosen for a new setlist is identified.
+enum class ContWizardSetCreaTrackTypes { FilePath = 0 };
 
 class TrackLibFileChoiReceiver
 {
@@ -31,9 +35,9 @@ class ContWizardFileChoiReceiver
 public:
     virtual ~ContWizardFileChoiReceiver() = default;
     virtual void CheckNewFilePathChoiForTrackCreaExists(const QString& path, const QString& name) = 0;
-    // `byFilePath`: the track was chosen by its audio file, not from the library.
-    virtual void AddTrackFilePathToSetCreaPlaylist(bool byFilePath, const QString& path, const QString& name,
-                                                   bool shouldRefresh) = 0;
+    // Also the quick library picker's delivery for a new setlist.
+    virtual void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes tracktypeinp, const QString& path,
+                                                   const QString& name, bool closepopupinp) = 0;
 };
 
 class TrackLibPlayEdFileChoiReceiver
@@ -42,6 +46,14 @@ public:
     virtual ~TrackLibPlayEdFileChoiReceiver() = default;
     virtual void SetTargTracLibMainThumbFilePathProp(const QString& path) = 0;
     virtual void SetTargTracLibBackThumbFilePathProp(const QString& path) = 0;
+};
+
+// The quick library picker's delivery to the playlist editor.
+class TrackLibPlayEdQuickTrackLibReceiver
+{
+public:
+    virtual ~TrackLibPlayEdQuickTrackLibReceiver() = default;
+    virtual void SubmitNewPendTrackListEntFromTrackLib(const QString& path) = 0;
 };
 
 } // namespace quavolin
