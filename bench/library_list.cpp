@@ -4,6 +4,7 @@
 // refresh (which reads the files again), each next to merely reading and parsing (RapidJSON
 // alone) the index, the setlist files and the configurations in the same run. Prints the
 // ratios (goal: at most 2). The first rendered frame of the screen is measured on its own.
+#include "BenchLibraryOnDisk.h"
 #include "BenchRatioReporter.h"
 #include "core/GlobalStatics.h"
 #include "engine/DesktopPlatform.h"
@@ -12,12 +13,8 @@
 #include "engine/Tags.h"
 #include "library/TrackLibraryScene.h"
 #include "library/TrackLibrarySysController.h"
-#include "storage/StoredDataPaths.h"
-#include "storage/StoredTrackLibJSONConverter.h"
-#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -25,7 +22,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <rapidjson/document.h>
@@ -58,70 +54,14 @@ QByteArray trackConfig(int track)
     return TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(c, true).toUtf8();
 }
 
-// Built once per run with the app's own writers, so a build finds nothing to clean.
-class Library
+// Built once per run, so a build finds nothing to clean.
+const bench::BenchLibraryOnDisk& library()
 {
-public:
-    static const Library& get()
-    {
-        static const Library library;
-        return library;
-    }
-
-    QString dataDir;
-    // The index, the setlist files and the configurations, each once.
-    QStringList storedFiles;
-    QString error;
-
-private:
-    Library()
-    {
-        dataDir = m_root.filePath(QStringLiteral("data"));
-        const QString music = m_root.filePath(QStringLiteral("music"));
-        if (!QDir().mkpath(dataDir) || !QDir().mkpath(music)) {
-            error = QStringLiteral("cannot create the library folders");
-            return;
-        }
-        StoredTrackLibRuntimeRep index;
-        QStringList audio;
-        for (int t = 0; t < kTracks; ++t) {
-            const QString path = QStringLiteral("%1/track-%2.wav").arg(music).arg(t);
-            if (!files::writeWholeFile(path, QByteArrayLiteral("RIFF")) ||
-                !files::writeWholeFile(StoredDataPaths::trackConfigFile(path), trackConfig(t))) {
-                error = QStringLiteral("cannot write the tracks");
-                return;
-            }
-            audio << path;
-            storedFiles << StoredDataPaths::trackConfigFile(path);
-            index.appendTrack(path);
-        }
-        for (int p = 0; p < kPlaylists; ++p) {
-            TrackLibraryPlaylistConfig playlist =
-                TrackLibraryPlaylistConfig::blank(QStringLiteral("Setlist %1").arg(p));
-            playlist.targTags = {QStringLiteral("gig")};
-            for (int i = 0; i < kTracksPerPlaylist; ++i)
-                playlist.targTrackFileLocPaths << audio[(p * 37 + i * 101) % kTracks];
-            const QString file = StoredDataPaths::playlistFile(dataDir, playlist.targName);
-            const QString text =
-                TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
-                    playlist, true);
-            if (!files::writeWholeFile(file, text.toUtf8())) {
-                error = QStringLiteral("cannot write the setlists");
-                return;
-            }
-            storedFiles << file;
-            index.entTypes.insert(p * 11, StoredTrackLibRuntimeRep::playlistKind());
-            index.trackTypeFileLocs.insert(p * 11, QStringLiteral(""));
-            index.playlistTypeNames.insert(p * 11, playlist.targName);
-        }
-        const QString indexFile = StoredDataPaths::indexFileForCreation(dataDir);
-        if (!files::writeWholeFile(indexFile, StoredTrackLibJSONConverter::ToJSON(index, true)))
-            error = QStringLiteral("cannot write the index");
-        storedFiles.prepend(indexFile);
-    }
-
-    QTemporaryDir m_root;
-};
+    static const bench::BenchLibraryOnDisk library(
+        {kTracks, kPlaylists, kTracksPerPlaylist, {QStringLiteral("gig")}}, QByteArrayLiteral("RIFF"),
+        trackConfig);
+    return library;
+}
 
 // What the library screen reaches through GlobalStatics; no images, no navigation.
 class Screen
@@ -157,7 +97,7 @@ bool holdsEveryRow(TrackLibrarySysController& c)
 
 void BM_LibraryListBuild(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty())
         return state.SkipWithError(library.error.toUtf8().constData());
     Screen screen(library.dataDir);
@@ -178,7 +118,7 @@ BENCHMARK(BM_LibraryListBuild)->Unit(benchmark::kMillisecond);
 
 void BM_LibrarySearchRefresh(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty())
         return state.SkipWithError(library.error.toUtf8().constData());
     Screen screen(library.dataDir);
@@ -197,7 +137,7 @@ BENCHMARK(BM_LibrarySearchRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndParseStoredFiles(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty())
         return state.SkipWithError(library.error.toUtf8().constData());
     qint64 bytes = 0;
@@ -221,7 +161,7 @@ BENCHMARK(BM_ReadAndParseStoredFiles)->Unit(benchmark::kMillisecond);
 // From creating the screen's QML over the built list until its first frame is rendered.
 void BM_LibraryFirstRenderedFrame(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty())
         return state.SkipWithError(library.error.toUtf8().constData());
     Screen screen(library.dataDir);

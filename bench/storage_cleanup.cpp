@@ -3,12 +3,10 @@
 // about 8 KB) and 500 setlists of 10 tracks each, next to merely reading the bytes of the
 // index, the setlist files and the track configurations. Prints the ratio (goal: at most 2).
 // The set-up also checks that a pass over an unchanged library writes no file.
+#include "BenchLibraryOnDisk.h"
 #include "BenchRatioReporter.h"
 #include "engine/FileHelpers.h"
-#include "storage/StoredDataPaths.h"
 #include "storage/StoredTrackLibAccess.h"
-#include "storage/StoredTrackLibJSONConverter.h"
-#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QDateTime>
@@ -28,8 +26,10 @@ constexpr int kTracks = 5000;
 constexpr int kPlaylists = 500;
 constexpr int kTracksPerPlaylist = 10;
 
-QByteArray tinyWav(const QString& scratch)
+QByteArray tinyWav()
 {
+    const QTemporaryDir dir;
+    const QString scratch = dir.filePath(QStringLiteral("scratch.wav"));
     SF_INFO info{};
     info.samplerate = 8000;
     info.channels = 1;
@@ -60,80 +60,13 @@ QByteArray trackConfig(int track)
     return TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(c, true).toUtf8();
 }
 
-bool put(const QString& path, const QByteArray& bytes)
+// Built once per run, so that a pass finds nothing to change.
+const bench::BenchLibraryOnDisk& library()
 {
-    return files::writeWholeFile(path, bytes);
+    static const bench::BenchLibraryOnDisk library({kTracks, kPlaylists, kTracksPerPlaylist, {}}, tinyWav(),
+                                                   trackConfig);
+    return library;
 }
-
-// Built once per run, written by the app's own writers, so that a pass finds nothing to change.
-class Library
-{
-public:
-    static const Library& get()
-    {
-        static const Library library;
-        return library;
-    }
-
-    QString dataDir;
-    // The index, the setlist files and the track configurations: what a pass has to look at.
-    QStringList storedFiles;
-    QString error;
-
-private:
-    Library()
-    {
-        dataDir = m_root.filePath("data");
-        const QString musicDir = m_root.filePath("music");
-        if (!QDir().mkpath(dataDir) || !QDir().mkpath(musicDir)) {
-            error = "cannot create the library folders";
-            return;
-        }
-        const QByteArray wav = tinyWav(m_root.filePath("scratch.wav"));
-        if (wav.isEmpty()) {
-            error = "libsndfile cannot write a WAV file";
-            return;
-        }
-        QStringList audio;
-        StoredTrackLibRuntimeRep index;
-        for (int t = 0; t < kTracks; ++t) {
-            const QString path = QStringLiteral("%1/track-%2.wav").arg(musicDir).arg(t);
-            const QString config = StoredDataPaths::trackConfigFile(path);
-            if (!put(path, wav) || !put(config, trackConfig(t))) {
-                error = "cannot write the tracks";
-                return;
-            }
-            audio.append(path);
-            storedFiles.append(config);
-            index.appendTrack(path);
-        }
-        for (int p = 0; p < kPlaylists; ++p) {
-            const QString name = QStringLiteral("Setlist %1").arg(p);
-            TrackLibraryPlaylistConfig playlist = TrackLibraryPlaylistConfig::blank(name);
-            for (int i = 0; i < kTracksPerPlaylist; ++i)
-                playlist.targTrackFileLocPaths.append(audio[(p * 37 + i * 101) % kTracks]);
-            const QString file = StoredDataPaths::playlistFile(dataDir, name);
-            if (!put(file,
-                     TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
-                         playlist, true)
-                         .toUtf8())) {
-                error = "cannot write the setlists";
-                return;
-            }
-            storedFiles.append(file);
-            // Setlists spread through the library, as a user adds them over time.
-            index.entTypes.insert(p * 11, StoredTrackLibRuntimeRep::playlistKind());
-            index.trackTypeFileLocs.insert(p * 11, QString(""));
-            index.playlistTypeNames.insert(p * 11, name);
-        }
-        const QString indexFile = StoredDataPaths::indexFileForCreation(dataDir);
-        if (!put(indexFile, StoredTrackLibJSONConverter::ToJSON(index, true)))
-            error = "cannot write the index";
-        storedFiles.prepend(indexFile);
-    }
-
-    QTemporaryDir m_root;
-};
 
 // Dates every file of the data directory back; true when none was written since.
 class DataDirStamps
@@ -174,7 +107,7 @@ private:
 
 void BM_CleanUpIndex(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty()) {
         state.SkipWithError(library.error.toUtf8().constData());
         return;
@@ -200,7 +133,7 @@ BENCHMARK(BM_CleanUpIndex)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStoredFileBytes(benchmark::State& state)
 {
-    const Library& library = Library::get();
+    const bench::BenchLibraryOnDisk& library = ::library();
     if (!library.error.isEmpty()) {
         state.SkipWithError(library.error.toUtf8().constData());
         return;

@@ -9,8 +9,6 @@
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -22,35 +20,22 @@ LibraryServices::LibraryServices()
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     QDir(dir.path()).mkpath(QStringLiteral("music"));
     platform.dataPath = dataDir();
-    GlobalStatics::targPlatform = &platform;
-    GlobalStatics::currActStorAppSettRuntRep = {};
     // Tests ask for the sample row and the guidance themselves.
     GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = false;
     GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = true;
     GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = true;
     GlobalStatics::targTrackLibraryScanDirType = TrackLibraryScanDirType::PersistentDataPath;
     GlobalStatics::targTextureLoader = &textures;
-    GlobalStatics::targGenLoadOvCont = &overlay;
-    GlobalStatics::targNoticeController = &notice;
-    GlobalStatics::targSceneChangeController = &nav;
     canvas.setPixelWidth(1280);
     canvas.setPixelHeight(720);
     tags.add(ResponsiveUIController::mainCanvasTag(), &canvas);
     writeIndex({});
-
-    // The library is the first screen, as after any launch.
-    nav.initSceneLoadFinAllow = true;
-    nav.LoadInitScene(true);
-    static_cast<void>(arrival());
+    launch();
 }
 
 LibraryServices::~LibraryServices()
 {
-    GlobalStatics::targPlatform = nullptr;
     GlobalStatics::targTextureLoader = nullptr;
-    GlobalStatics::targGenLoadOvCont = nullptr;
-    GlobalStatics::targNoticeController = nullptr;
-    GlobalStatics::targSceneChangeController = nullptr;
 }
 
 std::unique_ptr<TrackLibrarySysController> LibraryServices::makeController()
@@ -126,36 +111,10 @@ QString LibraryServices::writeImage(const QString& fileName, int width, int heig
     return path;
 }
 
-void LibraryServices::step(int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        clock.step(kFrame);
-}
-
-bool LibraryServices::stepUntil(const std::function<bool()>& done, double seconds)
-{
-    QDeadlineTimer deadline(qint64(seconds * 1000));
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        clock.step(kFrame);
-    }
-    return done();
-}
-
 bool LibraryServices::settle(const TrackLibrarySysController& controller)
 {
     step(2);
     return stepUntil([&] { return !controller.isThumbPipelineRunning(); });
-}
-
-LibraryServices::Arrival LibraryServices::arrival()
-{
-    if (nav.mainState() == SceneChangeContState::Idle)
-        return {};
-    for (int i = 0; i < 1000 && nav.mainState() != SceneChangeContState::Idle; ++i)
-        clock.step(kFrame);
-    const fakes::FakeScreen* screen = scenes.screen(nav.lastLoadedSceneName());
-    return {nav.lastLoadedSceneName(), screen ? screen->calls : QStringList()};
 }
 
 } // namespace quavolin::test

@@ -4,6 +4,7 @@
 // QUAVOLIN_SCREENSHOT_DIR set, every state shown is saved there as library-<state>-<size>.png.
 #include "LibraryTestBase.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenWindow.h"
 
 #include "engine/FileHelpers.h"
 #include "library/TrackLibraryScene.h"
@@ -11,10 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 using namespace quavolin;
@@ -35,18 +32,12 @@ class TrackLibrarySceneView : public ::testing::TestWithParam<ScreenSize>
 protected:
     TrackLibrarySceneView()
     {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(GetParam().width, GetParam().height);
-        window.setColor(QColor(0x10, 0x11, 0x14));
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         s.canvas.setPixelWidth(GetParam().width);
         s.canvas.setPixelHeight(GetParam().height);
     }
     ~TrackLibrarySceneView() override
     {
-        chooserPanel.reset();
-        root.reset();
+        screen.clear();
         controller.reset();
         EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
     }
@@ -118,25 +109,8 @@ protected:
     void show()
     {
         controller = s.makeController();
-        QQmlComponent component(&engine, TrackLibraryScene::qmlUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
-        root.reset(qobject_cast<QQuickItem*>(made));
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
-
-        QQmlComponent panel(&engine, kChooserPanel);
-        ASSERT_TRUE(panel.isReady()) << panel.errorString().toStdString();
-        QObject* chooser = panel.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&s.fileChooser)}});
-        ASSERT_NE(chooser, nullptr) << panel.errorString().toStdString();
-        QQmlEngine::setObjectOwnership(chooser, QQmlEngine::CppOwnership);
-        chooserPanel.reset(qobject_cast<QQuickItem*>(chooser));
-        chooserPanel->setParentItem(window.contentItem());
-        chooserPanel->setSize(window.size());
+        ASSERT_NO_FATAL_FAILURE(screen.addLayer(TrackLibraryScene::qmlUrl(), controller.get()));
+        ASSERT_NO_FATAL_FAILURE(screen.addLayer(kChooserPanel, &s.fileChooser));
 
         // As the scene host does: the screen's controller stands under its tag.
         const QString tag = SceneNames::controllerTag(SceneNames::trackLibrary());
@@ -156,57 +130,18 @@ protected:
             s.step();
         }
     }
-    // By object name through the item tree: list delegates are not QObject children.
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem* child : from->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] QQuickItem* item(const char* name) const
-    {
-        for (QQuickItem* top : {root.get(), chooserPanel.get()}) {
-            if (QQuickItem* found = find(top, QLatin1String(name)))
-                return found;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] bool isShown(const char* name) const
-    {
-        const QQuickItem* found = item(name);
-        return found && found->isVisible() && found->opacity() > 0.99;
-    }
-    void click(const char* name)
-    {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name;
-        ASSERT_TRUE(target->isVisible()) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        s.step();
-    }
-    void screenshot(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        const QString file =
-            QStringLiteral("%1/library-%2-%3.png").arg(dir, name, QString::fromLatin1(GetParam().suffix));
-        EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
-    }
+    [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
+    [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
+    void click(const char* name) { screen.click(name); }
+    void screenshot(const QString& name) { screen.screenshot(name); }
 
     LogCatcher log;
     test::LibraryServices s;
-    QQmlEngine engine;
-    QQuickWindow window;
+    test::ScreenWindow screen{{GetParam().width, GetParam().height},
+                              QStringLiteral("library-"),
+                              QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+                              [this] { s.step(); }};
     std::unique_ptr<TrackLibrarySysController> controller;
-    std::unique_ptr<QQuickItem> root;
-    std::unique_ptr<QQuickItem> chooserPanel;
 };
 
 TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)

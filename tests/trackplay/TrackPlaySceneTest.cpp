@@ -5,16 +5,13 @@
 #include "QStringPrinter.h"
 #include "TrackPlayServices.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenWindow.h"
 
 #include "engine/FileHelpers.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 #include "trackplay/TrackPlayScene.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,34 +37,18 @@ void PrintTo(const ScreenSize& s, std::ostream* os)
 class TrackPlaySceneView : public ::testing::TestWithParam<ScreenSize>
 {
 protected:
-    TrackPlaySceneView()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(GetParam().width, GetParam().height);
-        window.setColor(QColor(0x10, 0x11, 0x14));
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
     ~TrackPlaySceneView() override
     {
-        root.reset();
+        screen.clear();
         controller.reset();
         EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
     }
 
     void show()
     {
-        root.reset();
+        screen.clear();
         controller = s.makeController();
-        QQmlComponent component(&engine, TrackPlayScene::qmlUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
-        root.reset(qobject_cast<QQuickItem*>(made));
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
+        screen.addLayer(TrackPlayScene::qmlUrl(), controller.get());
     }
     void showSampleTrack()
     {
@@ -110,52 +91,18 @@ protected:
             s.playFrame(to);
         settle();
     }
-    // By object name among the visual children, so that list delegates are found too.
-    [[nodiscard]] QQuickItem* item(const char* name) const
-    {
-        return root ? find(root.get(), QLatin1String(name)) : nullptr;
-    }
-    static QQuickItem* find(QQuickItem* in, QLatin1String name)
-    {
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem* child : in->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] bool isShown(const char* name) const
-    {
-        const QQuickItem* found = item(name);
-        return found && found->isVisible() && found->opacity() > 0.99;
-    }
-    void click(const char* name)
-    {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name;
-        ASSERT_TRUE(target->isVisible()) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        s.step();
-    }
-    void screenshot(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        const QString file =
-            QStringLiteral("%1/trackplay-%2%3.png").arg(dir, name, QString::fromLatin1(GetParam().suffix));
-        EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
-    }
+    [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
+    [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
+    void click(const char* name) { screen.click(name); }
+    void screenshot(const QString& name) { screen.screenshot(name); }
 
     LogCatcher log;
     TrackPlayServices s;
-    QQmlEngine engine;
-    QQuickWindow window;
+    test::ScreenWindow screen{{GetParam().width, GetParam().height},
+                              QStringLiteral("trackplay-"),
+                              QString::fromLatin1(GetParam().suffix),
+                              [this] { s.step(); }};
     std::unique_ptr<TrackPlaySysController> controller;
-    std::unique_ptr<QQuickItem> root;
 };
 
 TEST_P(TrackPlaySceneView, TheSampleTrackFromTheStartPanelToItsEnd)

@@ -8,8 +8,6 @@
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,30 +19,17 @@ namespace quavolin::test {
 TrackPlayServices::TrackPlayServices()
 {
     platform.dataPath = dir.path();
-    GlobalStatics::targPlatform = &platform;
-    GlobalStatics::currActStorAppSettRuntRep = {};
     GlobalStatics::targAudioClipLoader = &loader;
     GlobalStatics::targAudioPlaySysController = &players;
-    GlobalStatics::targGenLoadOvCont = &overlay;
-    GlobalStatics::targNoticeController = &notice;
-    GlobalStatics::targSceneChangeController = &nav;
     GlobalStatics::mainColorSchemeSet = ColorSchemeSet::builtIn();
     GlobalStatics::SetCurrColorScheme(QStringLiteral("StandardDark"));
-
-    // The library is the first screen, as after any launch.
-    nav.initSceneLoadFinAllow = true;
-    nav.LoadInitScene(true);
-    static_cast<void>(arrival());
+    launch();
 }
 
 TrackPlayServices::~TrackPlayServices()
 {
-    GlobalStatics::targPlatform = nullptr;
     GlobalStatics::targAudioClipLoader = nullptr;
     GlobalStatics::targAudioPlaySysController = nullptr;
-    GlobalStatics::targGenLoadOvCont = nullptr;
-    GlobalStatics::targNoticeController = nullptr;
-    GlobalStatics::targSceneChangeController = nullptr;
 }
 
 std::unique_ptr<TrackPlaySysController> TrackPlayServices::makeController()
@@ -106,36 +91,10 @@ TrackLibraryEntryInfo TrackPlayServices::writePlaylist(const QString& name, cons
     return e;
 }
 
-void TrackPlayServices::step(int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        clock.step(kFrame);
-}
-
-bool TrackPlayServices::stepUntil(const std::function<bool()>& done, double seconds)
-{
-    QDeadlineTimer deadline(qint64(seconds * 1000));
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        clock.step(kFrame);
-    }
-    return done();
-}
-
 void TrackPlayServices::playFrame(float t)
 {
     player().setTime(t);
     clock.step(kFrame);
-}
-
-TrackPlayServices::Arrival TrackPlayServices::arrival()
-{
-    if (nav.mainState() == SceneChangeContState::Idle)
-        return {};
-    for (int i = 0; i < 1000 && nav.mainState() != SceneChangeContState::Idle; ++i)
-        clock.step(kFrame);
-    const fakes::FakeScreen* screen = scenes.screen(nav.lastLoadedSceneName());
-    return {nav.lastLoadedSceneName(), screen ? screen->calls : QStringList()};
 }
 
 } // namespace quavolin::test

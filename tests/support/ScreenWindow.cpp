@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ScreenWindow.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace quavolin::test {
+
+ScreenWindow::ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix,
+                           std::function<void()> afterClick)
+    : m_shotPrefix(std::move(shotPrefix)), m_shotSuffix(std::move(shotSuffix)),
+      m_afterClick(std::move(afterClick))
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_window.resize(size);
+    m_window.setColor(QColor(0x10, 0x11, 0x14));
+    m_window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void ScreenWindow::addLayer(const QUrl& url, QObject* controller)
+{
+    QQmlComponent component(&m_engine, url);
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}});
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    QQuickItem* layer = m_layers.emplace_back(qobject_cast<QQuickItem*>(made)).get();
+    layer->setParentItem(m_window.contentItem());
+    layer->setSize(m_window.size());
+}
+
+// By object name through the item tree: list delegates are not QObject children.
+QQuickItem* ScreenWindow::find(QQuickItem* in, QLatin1String name)
+{
+    if (in->objectName() == name)
+        return in;
+    for (QQuickItem* child : in->childItems()) {
+        if (QQuickItem* found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* ScreenWindow::item(const char* name) const
+{
+    for (const auto& layer : m_layers) {
+        if (QQuickItem* found = find(layer.get(), QLatin1String(name)))
+            return found;
+    }
+    return nullptr;
+}
+
+bool ScreenWindow::isShown(const char* name) const
+{
+    const QQuickItem* found = item(name);
+    return found && found->isVisible() && found->opacity() > 0.99;
+}
+
+void ScreenWindow::click(const char* name)
+{
+    QQuickItem* target = item(name);
+    ASSERT_NE(target, nullptr) << name;
+    ASSERT_TRUE(target->isVisible()) << name;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
+    m_afterClick();
+}
+
+void ScreenWindow::screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString file = QStringLiteral("%1/%2%3%4.png").arg(dir, m_shotPrefix, name, m_shotSuffix);
+    EXPECT_TRUE(m_window.grabWindow().save(file)) << file.toStdString();
+}
+
+} // namespace quavolin::test

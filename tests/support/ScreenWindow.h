@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quavolin::test {
+
+// A shown window for a screen's QML: its layers stacked over the whole window, items found by
+// object name, clicks with the mouse and screenshots into $QUAVOLIN_SCREENSHOT_DIR.
+class ScreenWindow
+{
+public:
+    // `afterClick` runs after every click, so the test's frame clock sees it; a screenshot
+    // is saved as <shotPrefix><name><shotSuffix>.png.
+    ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix, std::function<void()> afterClick);
+
+    // A layer above the others, made from `url` with its `controller` property set.
+    void addLayer(const QUrl& url, QObject* controller);
+    // The layers go before their controllers do.
+    void clear() { m_layers.clear(); }
+
+    [[nodiscard]] QQuickItem* item(const char* name) const;
+    [[nodiscard]] bool isShown(const char* name) const;
+    void click(const char* name);
+    void screenshot(const QString& name);
+
+private:
+    static QQuickItem* find(QQuickItem* in, QLatin1String name);
+
+    QString m_shotPrefix;
+    QString m_shotSuffix;
+    std::function<void()> m_afterClick;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::vector<std::unique_ptr<QQuickItem>> m_layers;
+};
+
+} // namespace quavolin::test
