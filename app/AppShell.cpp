@@ -3,10 +3,13 @@
 
 #include "core/SceneChangeContTypes.h"
 #include "library/TrackLibraryScene.h"
+#include "settings/AppSettModScene.h"
 #include "trackplay/TrackPlayScene.h"
+#include "wizard/ContWizardScene.h"
 #include "engine/EngineLog.h"
 
 #include <QQmlComponent>
+#include <QQmlFileSelector>
 #include <QScreen>
 #include <array>
 
@@ -33,8 +36,8 @@ AppShell::AppShell(const QString& dataDir)
       m_sceneHost(std::make_unique<SceneHost>(m_engine, m_clock, m_tags, m_screens)),
       m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
       m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
-      // No ready-made file dialog on desktop: the chooser shows its own list.
-      m_fileChooser({&m_clock, &m_tags, nullptr}), m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
+      // The ready-made dialog; the chooser's own list for a dialog that gives no local paths.
+      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags}), m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
       m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
       m_navigation({&m_clock, m_sceneHost.get(), &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,
@@ -48,6 +51,9 @@ AppShell::AppShell(const QString& dataDir)
 {
     // Qt 6.4 does not look for QML modules in the resources by itself.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The ready-made file dialog comes in the controls' style only through file selectors,
+    // which a plain engine lacks.
+    new QQmlFileSelector(&m_engine, &m_engine);
     defineScenes();
     registerServices();
     // Desktop windows are resized, not rotated.
@@ -70,6 +76,7 @@ void AppShell::registerServices()
     m_tags.add(QStringLiteral("CurrActAudPlaySysContForGlobStat"), &m_audioPlay);
     m_tags.add(QStringLiteral("CurrActNoticeContForGlobStat"), &m_notice);
     m_tags.add(ContexFileChoiController::tag(), &m_fileChooser);
+    m_tags.add(QuickTrackLibController::tag(), &m_quickTrackLib);
     m_tags.add(ResponsiveUIController::mainCanvasTag(), &m_contentCanvas);
 }
 
@@ -117,6 +124,9 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(m_clock, m_tags));
     m_screens.define(SceneNames::trackLibrary(),
                      TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser));
+    m_screens.define(SceneNames::appSettMod(),
+                     AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
+    m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags));
 }
 
 QVariantMap AppShell::overlayServices()
@@ -124,7 +134,8 @@ QVariantMap AppShell::overlayServices()
     return {{QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(&m_loadOverlay)},
             {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
             {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
-            {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)}};
+            {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
+            {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)}};
 }
 
 void AppShell::followContentLayerSize()

@@ -21,6 +21,8 @@
 #include "engine/Tags.h"
 #include "engine/UiCanvas.h"
 #include "pickers/ContexFileChoiController.h"
+#include "pickers/ContexFileChoiQuickDialog.h"
+#include "pickers/QuickTrackLibController.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -69,7 +71,9 @@ private:
     FrameAnimationPlayer m_loadingAnimation;
     GenLoadOvController m_loadOverlay;
     NoticeController m_notice;
+    ContexFileChoiQuickDialog m_fileDialog;
     ContexFileChoiController m_fileChooser;
+    QuickTrackLibController m_quickTrackLib;
     UiCanvas m_initCanvas;
     UiCanvas m_overlayCanvas;
     // The content screens' main canvas: one for every screen, rescaled on each change.

@@ -14,6 +14,7 @@ Item {
     required property QtObject notice
     // Optional: the overlay also shows without it (its own tests give none).
     property QtObject fileChooser: null
+    property QtObject quickTrackLib: null
 
     Item {
         objectName: "fileChooserPlace"
@@ -30,6 +31,14 @@ Item {
     Item {
         objectName: "quickLibraryPickerPlace"
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            Component.onCompleted: {
+                if (root.quickTrackLib)
+                    setSource("qrc:/qt/qml/Quavolin/Pickers/QuickTrackLibPanel.qml", {controller: root.quickTrackLib});
+            }
+        }
     }
 
     RateReviewPanel {

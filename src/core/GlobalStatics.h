@@ -13,8 +13,10 @@ namespace quavolin {
 
 class AudioClipLoader;
 class AudioPlaySysController;
+class ContexFileChoiController;
 class GenLoadOvController;
 class NoticeController;
+class QuickTrackLibController;
 class ResponsiveUIController;
 class SceneChangeController;
 class TextureLoader;
@@ -44,6 +46,9 @@ public:
     static inline AudioPlaySysController* targAudioPlaySysController = nullptr;
     // The overlay's notice popup, for telling the user that something went wrong.
     static inline NoticeController* targNoticeController = nullptr;
+    // The overlay's pickers; null until the overlay is up (and in tools without one).
+    static inline ContexFileChoiController* targContexFileChoiController = nullptr;
+    static inline QuickTrackLibController* targQuickTrackLibController = nullptr;
 
     // Every scheme named `input` becomes current in turn, so the last one wins; an unknown
     // name keeps the current scheme.

@@ -3,6 +3,7 @@
 
 #include "core/AudioClipLoader.h"
 #include "core/AudioPlaySysController.h"
+#include "core/CoreLog.h"
 #include "core/GenLoadOvController.h"
 #include "core/NoticeController.h"
 #include "core/GlobalStatics.h"
@@ -12,6 +13,23 @@
 #include "storage/AppVerInfo.h"
 
 namespace quavolin {
+
+namespace {
+
+// Core does not link the pickers, so their type is only known here by name. Both derive from
+// QObject alone, which makes the checked object's address the picker's address.
+template <class Picker> Picker* findPicker(const Tags& tags, const QString& tag, const char* className)
+{
+    QObject* obj = tags.first(tag);
+    if (!obj || !obj->inherits(className)) {
+        if (obj)
+            qCWarning(lcCore) << tag << "is a" << obj->metaObject()->className() << "instead of a" << className;
+        return nullptr;
+    }
+    return reinterpret_cast<Picker*>(obj);
+}
+
+} // namespace
 
 void GlobalStaticsLaunchSetter::SetGlobalStatics()
 {
@@ -41,8 +59,11 @@ void GlobalStaticsLaunchSetter::SetGlobalStatics()
         m_tags.find<SceneChangeController>(QStringLiteral("CurrActSceneChangeContForGlobStat"));
     GlobalStatics::targAudioPlaySysController =
         m_tags.find<AudioPlaySysController>(QStringLiteral("CurrActAudPlaySysContForGlobStat"));
-    // The pickers arrive with their screens; until then their lookups stay empty.
     GlobalStatics::targNoticeController = m_tags.find<NoticeController>(QStringLiteral("CurrActNoticeContForGlobStat"));
+    GlobalStatics::targContexFileChoiController = findPicker<ContexFileChoiController>(
+        m_tags, QStringLiteral("CurrActContexFileChoiContForGlobStat"), "quavolin::ContexFileChoiController");
+    GlobalStatics::targQuickTrackLibController = findPicker<QuickTrackLibController>(
+        m_tags, QStringLiteral("CurrActQuickTrackLibContForGlobStat"), "quavolin::QuickTrackLibController");
 
     GlobalStatics::SetCurrColorScheme(QStringLiteral("StandardDark"));
     GlobalStatics::isInitialized = true;

@@ -8,7 +8,6 @@
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
-#include "library/TrackLibraryEntryReader.h"
 #include "library/TrackLibraryLog.h"
 #include "library/TrackLibraryRowRules.h"
 #include "library/TrackLibrarySampleTrack.h"
@@ -140,7 +139,7 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
         const auto cleaned = m_ops.access().CleanUpIndex();
         if (!cleaned.ok)
             qCWarning(lcLibrary) << "the library index:" << cleaned.error;
-        auto filled = TrackLibraryEntryReader(m_ops.access()).ReadAll(cleaned.kept);
+        auto filled = m_ops.access().FillEntries(cleaned.kept);
         entries.reserve(filled.size());
         rows.reserve(filled.size() + 1);
         // An entry whose file does not parse stays in the index but out of this list.

@@ -237,6 +237,8 @@ void ContexFileChoiController::UninitFileChoi()
         return;
     m_isClosing = true;
     ++m_requestSerial;
+    if (!m_isListMode && m_s.dialog)
+        m_s.dialog->Close();
     if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
         overlay->TriggerGeneralLoadingOverlaySlightObsBack();
     setCurrActDir({});

@@ -33,6 +33,8 @@ class ContexFileChoiController : public QObject
     Q_PROPERTY(double listContentHeight READ listContentHeight NOTIFY listChanged)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(quavolin::ContexFileChoiEntryListModel* entries READ entries CONSTANT)
+    // The ready-made dialog's view state, for the panel to host the dialog; null without one.
+    Q_PROPERTY(QObject* readyDialog READ readyDialog CONSTANT)
 
 public:
     struct Services
@@ -83,6 +85,7 @@ public:
     [[nodiscard]] double listContentHeight() const { return m_listContentHeight; }
     [[nodiscard]] static double rowHeight() { return kRowHeight; }
     [[nodiscard]] ContexFileChoiEntryListModel* entries() { return &m_entries; }
+    [[nodiscard]] QObject* readyDialog() const { return m_s.dialog ? m_s.dialog->viewState() : nullptr; }
 
     [[nodiscard]] ContexFileChoiContTargFileType currContexFileChoiContTargFileType() const
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,8 +31,13 @@ public:
     using Done = std::function<void(const std::optional<QString>& picked)>;
 
     virtual ~ContexFileChoiDialog() = default;
-    // Calls `done` exactly once, on the GUI thread, when the user closes the dialog.
+    // Calls `done` once, on the GUI thread, when the user closes the dialog; never after
+    // Close() or a later Open(), whose request replaces this one.
     virtual void Open(const Request& request, Done done) = 0;
+    // Takes an open dialog away (the chooser was cancelled by the screen that asked).
+    virtual void Close() = 0;
+    // What a QML view binds to in order to show the dialog; none for a dialog that shows itself.
+    [[nodiscard]] virtual QObject* viewState() { return nullptr; }
 };
 
 } // namespace quavolin

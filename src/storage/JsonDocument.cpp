@@ -2,6 +2,10 @@
 #include "storage/JsonDocument.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <string_view>
 
 namespace quavolin::json {
 
@@ -35,9 +39,90 @@ QString refusedBeforeParsing(QStringView text)
     return {};
 }
 
+// Hands the document only the named members of the top-level object; the reader's events for
+// everything else are dropped, so big arrays that nobody asked for are never built.
+class MemberFilter
+{
+public:
+    MemberFilter(Document& doc, MemberNames only) : m_doc(doc), m_only(only) {}
+
+    bool Null() { return m_skipping || m_doc.Null(); }
+    bool Bool(bool b) { return m_skipping || m_doc.Bool(b); }
+    bool Int(int i) { return m_skipping || m_doc.Int(i); }
+    bool Uint(unsigned u) { return m_skipping || m_doc.Uint(u); }
+    bool Int64(int64_t i) { return m_skipping || m_doc.Int64(i); }
+    bool Uint64(uint64_t u) { return m_skipping || m_doc.Uint64(u); }
+    bool Double(double d) { return m_skipping || m_doc.Double(d); }
+    bool RawNumber(const char16_t* s, rapidjson::SizeType n, bool copy)
+    {
+        return m_skipping || m_doc.RawNumber(s, n, copy);
+    }
+    bool String(const char16_t* s, rapidjson::SizeType n, bool copy)
+    {
+        return m_skipping || m_doc.String(s, n, copy);
+    }
+    bool Key(const char16_t* s, rapidjson::SizeType n, bool copy)
+    {
+        if (m_depth == 1) {
+            m_skipping = !isNamed(std::u16string_view(s, n));
+            m_kept += m_skipping ? 0 : 1;
+        }
+        return m_skipping || m_doc.Key(s, n, copy);
+    }
+    bool StartObject()
+    {
+        ++m_depth;
+        return m_skipping || m_doc.StartObject();
+    }
+    bool EndObject(rapidjson::SizeType members)
+    {
+        // The top-level object closes with the members it was given, whatever came last.
+        if (--m_depth == 0)
+            return m_doc.EndObject(m_kept);
+        return m_skipping || m_doc.EndObject(members);
+    }
+    bool StartArray()
+    {
+        ++m_depth;
+        return m_skipping || m_doc.StartArray();
+    }
+    bool EndArray(rapidjson::SizeType elements)
+    {
+        --m_depth;
+        return m_skipping || m_doc.EndArray(elements);
+    }
+
+private:
+    [[nodiscard]] bool isNamed(std::u16string_view key) const
+    {
+        return std::any_of(m_only.begin(), m_only.end(), [key](const char16_t* name) { return key == name; });
+    }
+
+    Document& m_doc;
+    MemberNames m_only;
+    int m_depth = 0;
+    rapidjson::SizeType m_kept = 0;
+    bool m_skipping = false;
+};
+
+rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberNames only)
+{
+    if (only.empty())
+        return doc.Parse<rapidjson::kParseIterativeFlag>(text);
+    rapidjson::ParseResult result;
+    auto filtered = [&](Document& into) {
+        MemberFilter filter(into, only);
+        rapidjson::GenericStringStream<Encoding> in(text);
+        result = rapidjson::GenericReader<Encoding, Encoding>().Parse<rapidjson::kParseIterativeFlag>(in, filter);
+        return !result.IsError();
+    };
+    doc.Populate(filtered);
+    return result;
+}
+
 } // namespace
 
-std::optional<Document> parseObject(const QString& text, QString* error)
+std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only)
 {
     if (const QString refused = refusedBeforeParsing(text); !refused.isEmpty()) {
         if (error)
@@ -45,12 +130,12 @@ std::optional<Document> parseObject(const QString& text, QString* error)
         return std::nullopt;
     }
     Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char16_t*>(text.utf16()));
-    if (doc.HasParseError()) {
+    const rapidjson::ParseResult result = parseInto(doc, reinterpret_cast<const char16_t*>(text.utf16()), only);
+    if (result.IsError()) {
         if (error)
             *error = QStringLiteral("not valid JSON (%1 at offset %2)")
-                         .arg(QString::fromUtf8(rapidjson::GetParseError_En(doc.GetParseError())))
-                         .arg(doc.GetErrorOffset());
+                         .arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())))
+                         .arg(result.Offset());
         return std::nullopt;
     }
     if (!doc.IsObject()) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace quavolin::json {
 
@@ -14,8 +15,13 @@ using Encoding = rapidjson::UTF16<char16_t>;
 using Document = rapidjson::GenericDocument<Encoding>;
 using Value = rapidjson::GenericValue<Encoding>;
 
+// Names of an object's members.
+using MemberNames = std::span<const char16_t* const>;
+
 // Parses text that must hold one JSON object. The parse is iterative, so deeply nested
-// input cannot exhaust the stack.
-[[nodiscard]] std::optional<Document> parseObject(const QString& text, QString* error);
+// input cannot exhaust the stack. With `only` given, just those members of the object are
+// built: the others are still parsed, so the text must be valid as a whole, but their values
+// (however big) are dropped as they are read.
+[[nodiscard]] std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only = {});
 
 } // namespace quavolin::json

@@ -56,6 +56,19 @@ void fillThumb(int storedFlag, const QString& storedPath, bool& show, QString& p
     path = storedPath;
 }
 
+// The configuration text of a setlist's track; null where its audio file is gone.
+QString trackConfigText(const QString& audioPath, const QHash<QString, QString>* known)
+{
+    if (known) {
+        const auto it = known->constFind(audioPath);
+        if (it != known->constEnd())
+            return it.value();
+    }
+    const auto text = files::exists(audioPath) ? files::readWholeText(StoredDataPaths::trackConfigFile(audioPath))
+                                               : std::nullopt;
+    return text.value_or(QString());
+}
+
 } // namespace
 
 std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::ReadIndex(StoredFileReadReport* report) const
@@ -101,8 +114,10 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const 
 {
     StoredFileReadReport report;
     const auto text = files::readWholeText(StoredDataPaths::trackConfigFile(audioPath), &report.error);
-    const auto form = text ? TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(*text, &report)
-                           : std::nullopt;
+    // The entry carries the whole text; whoever needs more than the description parses it.
+    const auto form =
+        text ? TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(*text, &report)
+             : std::nullopt;
     if (!form) {
         if (error)
             *error = report.error;
@@ -124,7 +139,8 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const 
     return e;
 }
 
-std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(const QString& name, QString* error) const
+std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
+    const QString& name, QString* error, const QHash<QString, QString>* knownConfigTexts) const
 {
     StoredFileReadReport report;
     const auto text = files::readWholeText(StoredDataPaths::playlistFile(m_dataDir, name), &report.error);
@@ -147,12 +163,37 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(con
     e.playlistTypeAudFileLocPaths = form->targTrackFileLocPathsStringTexts;
     e.playlistTypePlaylistQVTPCont = *text;
     e.playlistTypeTrackQVTCConts.reserve(e.playlistTypeAudFileLocPaths.size());
-    for (const QString& path : std::as_const(e.playlistTypeAudFileLocPaths)) {
-        const auto config =
-            files::exists(path) ? files::readWholeText(StoredDataPaths::trackConfigFile(path)) : std::nullopt;
-        e.playlistTypeTrackQVTCConts.append(config.value_or(QString()));
-    }
+    for (const QString& path : std::as_const(e.playlistTypeAudFileLocPaths))
+        e.playlistTypeTrackQVTCConts.append(trackConfigText(path, knownConfigTexts));
     return e;
+}
+
+QList<std::optional<TrackLibraryEntryInfo>>
+StoredTrackLibAccess::FillEntries(const StoredTrackLibRuntimeRep& index) const
+{
+    QList<std::optional<TrackLibraryEntryInfo>> entries(index.size());
+    QHash<QString, QString> configTexts;
+    configTexts.reserve(index.size());
+    // Tracks first, so that the setlists find their texts.
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (index.entTypes[i] != StoredTrackLibRuntimeRep::trackKind())
+            continue;
+        QString error;
+        entries[i] = FillTrackEntry(index.trackTypeFileLocs[i], &error);
+        if (entries[i])
+            configTexts.insert(index.trackTypeFileLocs[i], entries[i]->trackTypeTrackQVTCContent);
+        else
+            qCWarning(lcStorage) << "cannot read the track" << index.trackTypeFileLocs[i] << ":" << error;
+    }
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (index.entTypes[i] != StoredTrackLibRuntimeRep::playlistKind())
+            continue;
+        QString error;
+        entries[i] = FillPlaylistEntry(index.playlistTypeNames[i], &error, &configTexts);
+        if (!entries[i])
+            qCWarning(lcStorage) << "cannot read the setlist" << index.playlistTypeNames[i] << ":" << error;
+    }
+    return entries;
 }
 
 StoredTrackLibAccess::CleanUpResult StoredTrackLibAccess::CleanUpIndex() const

@@ -6,6 +6,8 @@
 #include "storage/TrackLibraryEntryInfo.h"
 #include "storage/TrackLibraryPlaylistConfig.h"
 
+#include <QHash>
+#include <QList>
 #include <optional>
 
 namespace quavolin {
@@ -33,8 +35,15 @@ public:
     // Nothing when the configuration or playlist file cannot be read or parsed.
     [[nodiscard]] std::optional<TrackLibraryEntryInfo> FillTrackEntry(const QString& audioPath,
                                                                       QString* error = nullptr) const;
-    [[nodiscard]] std::optional<TrackLibraryEntryInfo> FillPlaylistEntry(const QString& name,
-                                                                         QString* error = nullptr) const;
+    // `knownConfigTexts` (audio path -> configuration text) spares reading the files of
+    // tracks read moments ago.
+    [[nodiscard]] std::optional<TrackLibraryEntryInfo>
+    FillPlaylistEntry(const QString& name, QString* error = nullptr,
+                      const QHash<QString, QString>* knownConfigTexts = nullptr) const;
+    // Every entry of `index`: element i belongs to entry i, nothing where its file cannot be read
+    // or parsed. A setlist's tracks are nearly always in the library too, so their configuration
+    // texts come from the track entries instead of a second read of each file.
+    [[nodiscard]] QList<std::optional<TrackLibraryEntryInfo>> FillEntries(const StoredTrackLibRuntimeRep& index) const;
 
     struct CleanUpResult
     {

@@ -39,6 +39,24 @@ constexpr const char16_t* chordEnds = u"targChordsTrigEndTimeArrFloatTimes";
 constexpr const char16_t* version = u"savedFileSpecSrcAppVerInfo";
 } // namespace member
 
+// The description members, as the full file form and the description alone both hold them.
+constexpr const char16_t* descMembers[] = {member::name,      member::useThumbBack, member::useThumbMain,
+                                           member::thumbBack, member::thumbMain,    member::bpm,
+                                           member::key,       member::style,        member::tags};
+
+template <typename Form> void readDescription(json::JsonObjectReader& r, Form& f)
+{
+    f.targNameStringText = r.string(member::name);
+    f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
+    f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
+    f.targThumbBackFileLocStringText = r.string(member::thumbBack);
+    f.targThumbMainFileLocStringText = r.string(member::thumbMain);
+    f.targBPMStringMain = r.string(member::bpm);
+    f.targKeyStringText = r.string(member::key);
+    f.targStyleStringText = r.string(member::style);
+    f.targTagsStringTexts = r.strings(member::tags);
+}
+
 int binBool(bool b)
 {
     return b ? 1 : 0;
@@ -120,16 +138,8 @@ TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(const QStrin
 {
     return json::readObject(input, report, [](json::JsonObjectReader& r) {
         TrackPlayConfigJSONFormAlt f;
-        f.targNameStringText = r.string(member::name);
+        readDescription(r, f);
         f.targAudioClipFileLocStringText = r.string(member::audioLoc);
-        f.shouldUseThumbBackIntBinBool = r.integer(member::useThumbBack);
-        f.shouldUseThumbMainIntBinBool = r.integer(member::useThumbMain);
-        f.targThumbBackFileLocStringText = r.string(member::thumbBack);
-        f.targThumbMainFileLocStringText = r.string(member::thumbMain);
-        f.targBPMStringMain = r.string(member::bpm);
-        f.targKeyStringText = r.string(member::key);
-        f.targStyleStringText = r.string(member::style);
-        f.targTagsStringTexts = r.strings(member::tags);
         f.targEventMainTypesStringNames = r.strings(member::evMainTypes);
         f.targEventDurationTypesStringNames = r.strings(member::evDurTypes);
         f.targEventOneShotDurTypeTrigTimesFloatTimes = r.floats(member::evOneShotTimes);
@@ -149,6 +159,20 @@ TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(const QStrin
         f.savedFileSpecSrcAppVerInfo = r.string(member::version);
         return f;
     });
+}
+
+std::optional<TrackPlayConfigDescJSONFormAlt>
+TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(const QString& input,
+                                                                        StoredFileReadReport* report)
+{
+    return json::readObject(
+        input, report,
+        [](json::JsonObjectReader& r) {
+            TrackPlayConfigDescJSONFormAlt f;
+            readDescription(r, f);
+            return f;
+        },
+        descMembers);
 }
 
 std::optional<TrackPlayConfig> TrackPlayJSONConfConverter::GetTrackPlayConfigFromJSONFormAlt(

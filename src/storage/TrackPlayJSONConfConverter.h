@@ -3,6 +3,7 @@
 
 #include "storage/StoredFileReadReport.h"
 #include "storage/TrackPlayConfig.h"
+#include "storage/TrackPlayConfigDescJSONFormAlt.h"
 #include "storage/TrackPlayConfigJSONFormAlt.h"
 
 #include <optional>
@@ -18,6 +19,10 @@ public:
     [[nodiscard]] static QString GetJSONFormStringFromTrackPlayConfig(const TrackPlayConfig& input1, bool input2);
     [[nodiscard]] static std::optional<TrackPlayConfigJSONFormAlt>
     GetTrackPlayConfigJSONFormAltFromString(const QString& input, StoredFileReadReport* report = nullptr);
+    // The description alone, for lists of many tracks; the text is checked as a whole all the
+    // same, so a text this refuses is one the full read refuses too.
+    [[nodiscard]] static std::optional<TrackPlayConfigDescJSONFormAlt>
+    GetTrackPlayConfigDescJSONFormAltFromString(const QString& input, StoredFileReadReport* report = nullptr);
     // Fails when an event array or the lyric time array is shorter than its count.
     [[nodiscard]] static std::optional<TrackPlayConfig>
     GetTrackPlayConfigFromJSONFormAlt(const TrackPlayConfigJSONFormAlt& input, QString* error = nullptr);

@@ -26,6 +26,7 @@ LibraryServices::LibraryServices()
     GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = true;
     GlobalStatics::targTrackLibraryScanDirType = TrackLibraryScanDirType::PersistentDataPath;
     GlobalStatics::targTextureLoader = &textures;
+    fileChooser.useReadyFileBrowsInstead = false;
     canvas.setPixelWidth(1280);
     canvas.setPixelHeight(720);
     tags.add(ResponsiveUIController::mainCanvasTag(), &canvas);

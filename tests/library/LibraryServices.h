@@ -7,6 +7,7 @@
 #include "engine/UiCanvas.h"
 #include "library/TrackLibrarySysController.h"
 #include "pickers/ContexFileChoiController.h"
+#include "pickers/ContexFileChoiQuickDialog.h"
 #include "storage/StoredTrackLibRuntimeRep.h"
 #include "storage/TrackPlayConfig.h"
 
@@ -44,7 +45,9 @@ public:
 
     UiCanvas canvas{0.25};
     TextureLoader textures;
-    ContexFileChoiController fileChooser{{&clock, &tags, nullptr}};
+    ContexFileChoiQuickDialog fileDialog;
+    // In list mode unless a test turns to the dialog (useReadyFileBrowsInstead).
+    ContexFileChoiController fileChooser{{&clock, &tags, &fileDialog}};
 };
 
 } // namespace quavolin::test

@@ -5,6 +5,7 @@
 #include "LibraryTestBase.h"
 #include "support/LogCatcher.h"
 #include "support/ScreenWindow.h"
+#include "pickers/ContexFileChoiDialogDriver.h"
 
 #include "engine/FileHelpers.h"
 #include "library/TrackLibraryScene.h"
@@ -247,6 +248,35 @@ TEST_P(TrackLibrarySceneView, AddingATrackFromAFileAndANewSetlist)
     EXPECT_FALSE(isShown("fileChooserCard"));
     EXPECT_FALSE(s.fileChooser.isCurrActive());
     EXPECT_TRUE(s.index().trackTypeFileLocs.contains(chosen)) << "a file the library had not listed yet";
+}
+
+TEST_P(TrackLibrarySceneView, AddingATrackThroughTheReadyMadeDialog)
+{
+    writeLibrary();
+    const QString newSong = s.musicPath("added-later.wav");
+    ASSERT_TRUE(files::writeWholeFile(newSong, "RIFF"));
+    s.platform.documentsPath = s.dir.filePath("music");
+    s.fileChooser.useReadyFileBrowsInstead = true;
+    show();
+    settle();
+    test::ContexFileChoiDialogDriver user(item("fileChooserReadyDialog"));
+    click("addAudioFileButton");
+    settle();
+    click("addNewTrack");
+    settle();
+    // Audio of the two kinds only: no configurations, pictures or Ogg files.
+    const QStringList audio{"added-later.wav", "anthem.mp3", "ballad.wav",     "encore.mp3", "first-dance.wav",
+                            "midnight.wav",    "river.mp3",  "soundcheck.wav", "warmup.wav"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.listedFiles() == audio; }))
+        << user.listedFiles().join(", ").toStdString();
+    screenshot("file-dialog");
+
+    user.tapFile("added-later.wav");
+    user.tapButton("OK");
+    ASSERT_TRUE(s.settle(*controller));
+    settle();
+    EXPECT_FALSE(s.fileChooser.isCurrActive());
+    EXPECT_TRUE(s.index().trackTypeFileLocs.contains(newSong));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TrackLibrarySceneView,

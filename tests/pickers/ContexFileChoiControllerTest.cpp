@@ -8,7 +8,7 @@
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
-#include "core/PickerReceivers.h"
+#include "ContexFileChoiReceiverStub.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -24,48 +24,7 @@ using K = ContexFileChoiContTargFileType;
 using Dest = ContexFileChoiContTargFileDest;
 using Origin = ContexFileChoiContTargReqOrigin;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
-
 namespace {
-
-// Stands in for every screen that takes a chosen file, and records what it got.
-class Receiver : public QObject,
-                 public TrackLibFileChoiReceiver,
-                 public TrackPlayConfEdFileChoiReceiver,
-                 public ContWizardFileChoiReceiver,
-                 public TrackLibPlayEdFileChoiReceiver
-{
-public:
-    QStringList calls;
-    void SubmitNewPendingTrackFromPath(const QString& p, const QString& n, bool sub) override
-    {
-        calls << QStringLiteral("SubmitNewPendingTrackFromPath %1|%2|%3").arg(p, n).arg(sub);
-    }
-    void SetCurrFileBasedPendLyricFilePath(const QString& p) override { calls << "Lyrics " + p; }
-    void SetTargTracLibMainThumbFilePathProp(const QString& p) override { calls << "Main " + p; }
-    void SetTargTracLibBackThumbFilePathProp(const QString& p) override { calls << "Back " + p; }
-    void CheckNewFilePathChoiForTrackCreaExists(const QString& p, const QString& n) override
-    {
-        calls << QStringLiteral("TrackCrea %1|%2").arg(p, n);
-    }
-    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p, const QString& n,
-                                           bool closePopup) override
-    {
-        calls << QStringLiteral("SetCrea %1|%2|%3|%4")
-                     .arg(kind == ContWizardSetCreaTrackTypes::FilePath)
-                     .arg(p, n)
-                     .arg(closePopup);
-    }
-};
 
 // A dialog that keeps the request and answers when the test says so.
 class FakeDialog : public ContexFileChoiDialog
@@ -73,11 +32,13 @@ class FakeDialog : public ContexFileChoiDialog
 public:
     QList<Request> requests;
     Done done;
+    int closes = 0;
     void Open(const Request& request, Done d) override
     {
         requests << request;
         done = std::move(d);
     }
+    void Close() override { ++closes; }
 };
 
 class FileChooser : public ::testing::Test
@@ -144,7 +105,7 @@ protected:
     FrameClock clock;
     Tags tags;
     GenLoadOvController overlay{clock, nullptr};
-    Receiver receiver;
+    test::ContexFileChoiReceiverStub receiver;
     ContexFileChoiController chooser{{&clock, &tags, nullptr}};
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -422,6 +383,15 @@ TEST_F(DialogMode, AnAddressThatIsNoLocalPathTurnsToTheListForGood)
     closeFully();
     withDialog.InitFileChoi(K::AudioWAVAndMP3, Dest::TrackLibEntry, Origin::TrackLib);
     EXPECT_EQ(dialog.requests.size(), 1) << "the dialog is not asked again";
+}
+
+TEST_F(DialogMode, AScreenThatCancelsTakesTheOpenDialogAway)
+{
+    withDialog.InitFileChoi(K::Tex2DOnlyJPG, Dest::TrackLibPlayEdDescThumbMain, Origin::TrackLibPlayEd);
+    withDialog.CancelFileChoi();
+    EXPECT_EQ(dialog.closes, 1);
+    closeFully();
+    EXPECT_FALSE(withDialog.isCurrActive());
 }
 
 TEST_F(DialogMode, AnAnswerToAnEarlierRequestIsIgnored)

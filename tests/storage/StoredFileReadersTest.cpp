@@ -412,4 +412,41 @@ TEST_P(StoredFileFuzzTest, SurvivesCorruptedFilesAndWritesAStableForm)
 INSTANTIATE_TEST_SUITE_P(Readers, StoredFileFuzzTest, ::testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TrackPlayConfigDescJSONFormAlt descriptionOf(const TrackPlayConfigJSONFormAlt& f)
+{
+    return {f.targNameStringText,
+            f.shouldUseThumbBackIntBinBool,
+            f.shouldUseThumbMainIntBinBool,
+            f.targThumbBackFileLocStringText,
+            f.targThumbMainFileLocStringText,
+            f.targBPMStringMain,
+            f.targKeyStringText,
+            f.targStyleStringText,
+            f.targTagsStringTexts};
+}
+
+// Lists read only a track's description. Over the same corrupted files that read must refuse
+// exactly what the whole read refuses, and find the description the whole read finds.
+TEST(TrackConfigDescriptionFuzzTest, AgreesWithTheWholeRead)
+{
+    constexpr int kVariants = 10000;
+    const QByteArray sample = trackConfigSample().toUtf8();
+    Mutator mutator(20240614u);
+    int accepted = 0;
+    for (int i = 0; i < kVariants; ++i) {
+        const QString text = QString::fromUtf8(mutator.mutate(sample));
+        StoredFileReadReport descReport;
+        const auto whole = TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(text);
+        const auto desc = TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(text, &descReport);
+        ASSERT_EQ(desc.has_value(), whole.has_value()) << "variant " << i << ": " << text.toStdString();
+        if (!desc) {
+            ASSERT_FALSE(descReport.error.isEmpty()) << "variant " << i;
+            continue;
+        }
+        ++accepted;
+        ASSERT_TRUE(*desc == descriptionOf(*whole)) << "variant " << i << ": " << text.toStdString();
+    }
+    EXPECT_GT(accepted, kVariants / 10);
+}
+
 } // namespace

@@ -113,6 +113,42 @@ TEST_F(StoredTrackLibAccessTest, EntriesOfFilesThatDoNotParseAreRefusedWithAReas
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A setlist's tracks take the texts the track entries read, and files read anew where there is
+// no such entry; a file that does not parse leaves its entry out, and nothing is written.
+TEST_F(StoredTrackLibAccessTest, AllEntriesShareTheTracksTextsWithTheSetlists)
+{
+    const QString listed = folder.addTrack("listed.mp3");
+    const QString unlisted = folder.addTrack("unlisted.wav");
+    const QString broken = folder.addTrack("broken.ogg");
+    const QString gone = folder.addTrack("gone.mp3");
+    ASSERT_TRUE(QFile::remove(gone));
+    folder.put(StoredDataPaths::trackConfigFile(broken), "{\"targNameStringText\": ");
+    folder.writePlaylist("Set", {broken, unlisted, gone, listed});
+    folder.put(folder.playlistPath("Damaged"), "{");
+    const auto index = rep({{"Playlist", "Set"}, {"Track", listed}, {"Track", broken}, {"Playlist", "Damaged"},
+                            {"Odd", "Odd"}});
+    folder.ageAllFiles();
+
+    const auto entries = access().FillEntries(index);
+    ASSERT_EQ(entries.size(), 5);
+    ASSERT_TRUE(entries[0].has_value());
+    const auto text = [](const QString& audio) {
+        return QString::fromUtf8(LibraryFolder::contents(StoredDataPaths::trackConfigFile(audio)));
+    };
+    const QStringList texts = entries[0]->playlistTypeTrackQVTCConts;
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], text(broken)) << "the text as it stands, though the track is out of the list";
+    EXPECT_EQ(texts[1], text(unlisted));
+    EXPECT_TRUE(texts[2].isNull());
+    EXPECT_EQ(texts[3], text(listed));
+    ASSERT_TRUE(entries[1].has_value());
+    EXPECT_EQ(entries[1]->trackTypeTrackAudFileLoc, listed);
+    EXPECT_FALSE(entries[2].has_value());
+    EXPECT_FALSE(entries[3].has_value());
+    EXPECT_FALSE(entries[4].has_value());
+    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
+}
+
 TEST_F(StoredTrackLibAccessTest, TheIndexInUseIsTheFirstQvtlFileWhateverItsName)
 {
     folder.put(folder.dataDir() + "/Older.qvtl",

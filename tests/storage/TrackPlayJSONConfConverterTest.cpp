@@ -431,4 +431,69 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     [](const auto& info) { return info.param.name; });
 
+// ---- the description alone ----
+
+struct DescriptionCase
+{
+    const char* name;
+    const char* text;
+    const char* expectedName;
+    QStringList expectedTags;
+    bool damaged;
+};
+
+class TrackPlayDescriptionTest : public ::testing::TestWithParam<DescriptionCase>
+{
+};
+
+// The members it skips may hold anything, even members of the same names one level down; what
+// it keeps follows the whole read's rules.
+TEST_P(TrackPlayDescriptionTest, FindsOnlyTheTopLevelDescription)
+{
+    const DescriptionCase& c = GetParam();
+    StoredFileReadReport report;
+    const auto desc = TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(c.text, &report);
+    ASSERT_TRUE(desc.has_value()) << report.error.toStdString();
+    EXPECT_EQ(desc->targNameStringText, c.expectedName);
+    EXPECT_EQ(desc->targTagsStringTexts, c.expectedTags);
+    EXPECT_EQ(report.damaged, c.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrackPlayDescriptionTest,
+    ::testing::Values(
+        DescriptionCase{"AfterBigArrays",
+                        R"({"targLyricsActStrArrStringTexts": ["a", "b"], "targLyricsTrigTimeArrFloatTimes": [1, 2.5],
+                            "targNameStringText": "Song", "targTagsStringTexts": ["live"]})",
+                        "Song", {"live"}, false},
+        DescriptionCase{"SameNamesInsideSkippedValues",
+                        R"({"targChordsActStrArrStringTexts": [{"targNameStringText": "inner"}, [["x"]]],
+                            "unknown": {"targTagsStringTexts": ["inner"], "deep": {"a": [null, true, -1e3]}},
+                            "targNameStringText": "outer"})",
+                        "outer", {}, false},
+        DescriptionCase{"FirstOfTwoWins", R"({"targNameStringText": "first", "targNameStringText": "second"})",
+                        "first", {}, false},
+        DescriptionCase{"KeptMemberOfTheWrongType",
+                        R"({"targTagsStringTexts": {"targTagsStringTexts": ["x"]}, "targNameStringText": "N"})", "N",
+                        {}, true},
+        // Wrong types in what is skipped are the whole read's concern.
+        DescriptionCase{"SkippedMemberOfTheWrongType",
+                        R"({"targNameStringText": "N", "targLyricsTrigTimeArrFloatTimes": "soon"})", "N", {}, false},
+        DescriptionCase{"SkippedLastMember", R"({"targNameStringText": "N", "targChordsActStrArrStringTexts": []})",
+                        "N", {}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TrackPlayJSONConfConverterTest, TheDescriptionIsRefusedWhereverTheTextIsBroken)
+{
+    for (const char* text : {R"({"targNameStringText": "N", "targLyricsActStrArrStringTexts": ["a",]})",
+                             R"({"targLyricsActStrArrStringTexts": [{"a": }], "targNameStringText": "N"})",
+                             R"({"targNameStringText": "N", "targChordsActStrArrStringTexts": ["\ud800"]})",
+                             R"({"targNameStringText": "N"} [])", R"(["targNameStringText", "N"])"}) {
+        StoredFileReadReport report;
+        EXPECT_FALSE(TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(text, &report))
+            << text;
+        EXPECT_FALSE(report.error.isEmpty()) << text;
+    }
+}
+
 } // namespace

@@ -19,6 +19,8 @@ Button {
     font.bold: true
     font.capitalization: Font.MixedCase
 
+    onPressed: ripple.start(pressX, pressY, control)
+
     contentItem: Text {
         text: control.text
         font: control.font
@@ -34,5 +36,10 @@ Button {
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
         border.color: Theme.accent
         border.width: control.visualFocus ? 2 : 0
+
+        PressRipple {
+            id: ripple
+            anchors.fill: parent
+        }
     }
 }

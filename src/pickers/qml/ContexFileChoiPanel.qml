@@ -27,6 +27,12 @@ FadingLayer {
         opacity: 0.78
     }
 
+    ContexFileChoiReadyDialog {
+        objectName: "fileChooserReadyDialog"
+        anchors.fill: parent
+        bridge: root.controller.readyDialog
+    }
+
     Rectangle {
         objectName: "fileChooserCard"
         visible: root.controller.isListMode

@@ -22,6 +22,11 @@ Rectangle {
          : quiet ? (area.pressed ? Theme.surfaceRaised : "transparent")
          : (area.pressed ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
 
+    PressRipple {
+        id: ripple
+        anchors.fill: parent
+    }
+
     Row {
         id: content
         anchors.centerIn: parent
@@ -48,6 +53,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
+        onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: root.clicked()
     }
 }

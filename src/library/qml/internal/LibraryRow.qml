@@ -211,9 +211,14 @@ Item {
         color: "#0C0D10"
     }
 
+    PressRipple {
+        id: ripple
+        anchors.fill: parent
+    }
     MouseArea {
         objectName: "rowButton"
         anchors.fill: parent
+        onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
     }
 }

@@ -78,6 +78,10 @@ Rectangle {
             radius: 4.5 * bar.u
             color: searchArea.pressedSearch ? Theme.surfaceRaisedPressed : Theme.surfaceRaised
 
+            PressRipple {
+                id: searchRipple
+                anchors.fill: parent
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: 2.5 * bar.u
@@ -101,6 +105,7 @@ Rectangle {
             MouseArea {
                 id: searchMouse
                 anchors.fill: parent
+                onPressed: mouse => searchRipple.start(mouse.x, mouse.y)
                 onClicked: bar.controller.SubmitSearch()
             }
         }

@@ -78,9 +78,14 @@ Item {
         font.bold: true
     }
 
+    PressRipple {
+        id: ripple
+        anchors.fill: parent
+    }
     MouseArea {
         id: area
         anchors.fill: parent
+        onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
     }
 }

@@ -10,6 +10,9 @@ TextField {
     implicitHeight: Theme.touchTarget
     leftPadding: 16
     rightPadding: 16
+    // The style keeps room under the text for an underline this field does not draw.
+    topPadding: 0
+    bottomPadding: 0
     font.pixelSize: 18
     color: Theme.text
     placeholderTextColor: Theme.textSecondary

@@ -26,6 +26,8 @@ Button {
     opacity: enabled ? 1 : 0.38
     readonly property color textColor: quiet ? Theme.textSecondary : Theme.text
 
+    onPressed: ripple.start(pressX, pressY, control)
+
     contentItem: Item {
         implicitWidth: children[0].implicitWidth
         implicitHeight: children[0].implicitHeight
@@ -56,5 +58,10 @@ Button {
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
         border.color: Theme.accent
         border.width: control.visualFocus ? 0.8 * control.u : 0
+
+        PressRipple {
+            id: ripple
+            anchors.fill: parent
+        }
     }
 }

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pickers/ContexFileChoiQuickDialog.h"
+
+#include "pickers/PickersLog.h"
+
+#include <utility>
+
+namespace quavolin {
+
+void ContexFileChoiQuickDialog::Open(const Request& request, Done done)
+{
+    m_request = request;
+    m_done = std::move(done);
+    emit requestChanged();
+    emit openRequested();
+}
+
+void ContexFileChoiQuickDialog::Close()
+{
+    if (!isOpen())
+        return;
+    m_done = nullptr;
+    emit closeRequested();
+}
+
+QStringList ContexFileChoiQuickDialog::nameFilters() const
+{
+    if (m_request.filterName.isEmpty())
+        return {};
+    QStringList patterns;
+    for (const QString& extension : m_request.filterExtensions)
+        patterns << QLatin1Char('*') + extension;
+    return {QStringLiteral("%1 (%2)").arg(m_request.filterName, patterns.join(QLatin1Char(' ')))};
+}
+
+void ContexFileChoiQuickDialog::accept(const QUrl& picked)
+{
+    // A confirmation without a file picks nothing. Tracks are known by their local path; any
+    // other address is passed on for the chooser to judge.
+    if (picked.isEmpty())
+        finish(std::nullopt);
+    else
+        finish(picked.isLocalFile() ? picked.toLocalFile() : picked.toString());
+}
+
+void ContexFileChoiQuickDialog::reject()
+{
+    finish(std::nullopt);
+}
+
+void ContexFileChoiQuickDialog::finish(const std::optional<QString>& picked)
+{
+    if (!isOpen()) {
+        qCInfo(lcPickers) << "the file dialog answered a request that is over";
+        return;
+    }
+    // Taken out first: the answer may open the next request at once.
+    const Done done = std::exchange(m_done, nullptr);
+    done(picked);
+}
+
+} // namespace quavolin

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pickers/QuickTrackLibController.h"
+
+#include "core/GenLoadOvController.h"
+#include "core/GlobalStatics.h"
+#include "core/PickerReceivers.h"
+#include "core/SceneChangeContTypes.h"
+#include "pickers/PickersLog.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/StoredTrackLibAccess.h"
+
+namespace quavolin {
+
+namespace {
+
+using Dest = QuickTrackLibContTargEntryDest;
+using Origin = QuickTrackLibContTargReqOrigin;
+using Row = QuickTrackLibEntryListModel::Row;
+
+} // namespace
+
+QuickTrackLibController::QuickTrackLibController(Services services, QObject* parent)
+    : QObject(parent), m_s(services)
+{
+}
+
+QuickTrackLibController::~QuickTrackLibController() = default;
+
+QString QuickTrackLibController::dataDir()
+{
+    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
+}
+
+void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType typeinp,
+                                                QuickTrackLibContTargEntryDest destinp,
+                                                QuickTrackLibContTargReqOrigin reqorinp)
+{
+    if (m_isClosing) {
+        // A new request overtakes the closing of the last one, overlay included.
+        m_closing.cancel();
+        m_isClosing = false;
+        if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+            overlay->CancelGeneralLoadingOverlay();
+    }
+    if (StoredDataPaths::findIndexFile(dataDir()).isEmpty()) {
+        // Start-up always creates the index; without one there is nothing to show, but the
+        // request still counts as open so that the asking screen can cancel it.
+        qCWarning(lcPickers) << "no library index in" << dataDir() << "so the quick library stays hidden";
+        setCurrActive(true);
+        return;
+    }
+    m_entryType = typeinp;
+    m_entryDest = destinp;
+    m_reqOrigin = reqorinp;
+    const StoredTrackLibAccess::CleanUpResult tidy = StoredTrackLibAccess(dataDir()).CleanUpIndex();
+    if (!tidy.ok)
+        qCWarning(lcPickers) << "the library could not be tidied:" << tidy.error;
+    UpdateEntryListUIRep({});
+    setActive(true);
+    setCurrActive(true);
+}
+
+void QuickTrackLibController::CancelQuickTrackLib()
+{
+    UninitQuickTrackLib();
+}
+
+void QuickTrackLibController::SubmitCurrQuickTrackLibData()
+{
+    if (!m_isCurrActive || m_isClosing)
+        return;
+    if (!m_currEntryChoiName.isEmpty() || !m_currEntryChoiAudPathIfApp.isEmpty())
+        deliver();
+    UninitQuickTrackLib();
+}
+
+template <typename Receiver> Receiver* QuickTrackLibController::receiver(const QString& sceneName) const
+{
+    auto* found =
+        m_s.tags ? dynamic_cast<Receiver*>(m_s.tags->first(SceneNames::controllerTag(sceneName))) : nullptr;
+    if (!found)
+        qCWarning(lcPickers) << "nobody on" << sceneName << "takes the chosen track";
+    return found;
+}
+
+void QuickTrackLibController::deliver()
+{
+    if (m_reqOrigin == Origin::ContWizard && m_entryDest == Dest::ContWizardSetCreaChoi) {
+        if (auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard()))
+            wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, m_currEntryChoiAudPathIfApp,
+                                                   m_currEntryChoiName, true);
+        return;
+    }
+    if (m_reqOrigin == Origin::TrackLibPlayEd && m_entryDest == Dest::TrackLibPlayEdTrackListAddChoi) {
+        if (auto* ed = receiver<TrackLibPlayEdQuickTrackLibReceiver>(SceneNames::trackLibPlaylistEd()))
+            ed->SubmitNewPendTrackListEntFromTrackLib(m_currEntryChoiAudPathIfApp);
+        return;
+    }
+    qCWarning(lcPickers) << "a track chosen for" << int(m_entryDest) << "from" << int(m_reqOrigin) << "goes nowhere";
+}
+
+void QuickTrackLibController::UninitQuickTrackLib()
+{
+    if (!m_isCurrActive || m_isClosing)
+        return;
+    m_isClosing = true;
+    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
+    ChangeCurrEntChoiDat({}, {}, {}, false);
+    m_listBuild.cancel();
+    m_entries.clear();
+    m_closing = CloseIntCo();
+    m_closing.start(*m_s.clock);
+}
+
+Routine QuickTrackLibController::CloseIntCo()
+{
+    // The rows go at the end of this frame.
+    co_await nextFrame();
+    setActive(false);
+    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+        overlay->CancelGeneralLoadingOverlay();
+    m_isClosing = false;
+    setCurrActive(false);
+}
+
+void QuickTrackLibController::ChooseEntry(int row)
+{
+    if (row < 0 || row >= m_entries.rows().size() || m_isClosing)
+        return;
+    const Row picked = m_entries.rows().at(row);
+    ChangeCurrEntChoiDat(picked.name, picked.audioPath, {}, true);
+}
+
+void QuickTrackLibController::ChangeCurrEntChoiDat(const QString& name, const QString& audioPath,
+                                                   const QString& playlistPath, bool shouldRebuild)
+{
+    if (name != m_currEntryChoiName || audioPath != m_currEntryChoiAudPathIfApp ||
+        playlistPath != m_currEntryChoiQVTPPathIfApp) {
+        m_currEntryChoiName = name;
+        m_currEntryChoiAudPathIfApp = audioPath;
+        m_currEntryChoiQVTPPathIfApp = playlistPath;
+        emit choiceChanged();
+    }
+    if (shouldRebuild)
+        UpdateEntryListUIRep({});
+}
+
+void QuickTrackLibController::UpdateEntryListUIRep(const QString& searchterminput)
+{
+    if (m_isClosing)
+        return;
+    m_entries.clear();
+    m_listBuild = RebuildListIntCo(searchterminput);
+    m_listBuild.start(*m_s.clock);
+}
+
+Routine QuickTrackLibController::RebuildListIntCo(QString searchterm)
+{
+    // The old rows go at the end of this frame; the new ones come on the next.
+    co_await nextFrame();
+    fillList(searchterm);
+}
+
+void QuickTrackLibController::fillList(const QString& searchterm)
+{
+    QList<Row> rows;
+    const StoredTrackLibAccess access(dataDir());
+    const auto index = m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadIndex() : std::nullopt;
+    for (qsizetype i = 0; index && i < index->size(); ++i) {
+        if (index->entTypes[i] != StoredTrackLibRuntimeRep::trackKind())
+            continue;
+        const QString& path = index->trackTypeFileLocs[i];
+        QString error;
+        const auto entry = access.FillTrackEntry(path, &error);
+        if (!entry) {
+            qCWarning(lcPickers) << "the track" << path << "is left out of the quick library:" << error;
+            continue;
+        }
+        if (entry->trackTypeName.contains(searchterm, Qt::CaseSensitive))
+            rows.append({entry->trackTypeName, path, path == m_currEntryChoiAudPathIfApp});
+    }
+    m_listContentHeight = double(rows.size()) * kRowHeight;
+    m_entries.setRows(std::move(rows));
+    emit listChanged();
+}
+
+void QuickTrackLibController::setActive(bool active)
+{
+    if (active == m_isActive)
+        return;
+    m_isActive = active;
+    emit isActiveChanged();
+}
+
+void QuickTrackLibController::setCurrActive(bool active)
+{
+    if (active == m_isCurrActive)
+        return;
+    m_isCurrActive = active;
+    emit isCurrActiveChanged();
+}
+
+} // namespace quavolin

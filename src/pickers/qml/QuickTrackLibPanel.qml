@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quavolin.Shell
+import Quavolin.Pickers
+import "internal"
+
+// The quick library picker: the library's tracks by name with a search field, the chosen
+// mark, OK and Back. Laid out like the file chooser's list.
+FadingLayer {
+    id: root
+
+    required property QuickTrackLibController controller
+    // Pixels per layout unit, as in the file chooser: a row (15 units) is a comfortable touch target.
+    readonly property real u: Theme.touchTarget / 15 * 1.1
+    readonly property bool hasChoice: controller.currEntryChoiAudPathIfApp !== ""
+
+    shown: controller.isActive
+    fadeInMs: 180
+    fadeOutMs: 220
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        opacity: 0.78
+    }
+
+    Rectangle {
+        objectName: "quickTrackLibCard"
+        anchors.centerIn: parent
+        width: Math.min(720, root.width - 32)
+        height: Math.min(root.height - 32, 860)
+        radius: Theme.cardRadius
+        color: Theme.surface
+        border.color: Theme.surfaceRaised
+        border.width: 1
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 12
+
+            Text {
+                objectName: "quickTrackLibHeading"
+                Layout.fillWidth: true
+                text: qsTr("Choose a track from the library")
+                color: Theme.text
+                font.pixelSize: 24
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            SearchField {
+                id: search
+                objectName: "quickTrackLibSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search track names")
+                onEditingFinished: root.controller.UpdateEntryListUIRep(text)
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: Theme.controlRadius
+                color: Theme.background
+                clip: true
+
+                ListView {
+                    id: list
+                    objectName: "quickTrackLibList"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    model: root.controller.entries
+                    boundsBehavior: Flickable.StopAtBounds
+                    contentHeight: root.controller.listContentHeight * root.u
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: QuickTrackLibRow {
+                        width: list.width
+                        height: root.controller.rowHeight * root.u
+                        onClicked: root.controller.ChooseEntry(index)
+                    }
+                }
+                Text {
+                    objectName: "quickTrackLibNotice"
+                    visible: list.count === 0 && root.controller.isActive
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: search.text !== "" ? qsTr("No track name contains \u201C%1\u201D.").arg(search.text)
+                                             : qsTr("There are no tracks in the library yet.")
+                    color: Theme.textSecondary
+                    font.pixelSize: 17
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    objectName: "quickTrackLibChoice"
+                    Layout.fillWidth: true
+                    text: root.hasChoice ? qsTr("Chosen: %1").arg(root.controller.currEntryChoiName)
+                                         : qsTr("Tap a track to choose it.")
+                    color: root.hasChoice ? Theme.text : Theme.textSecondary
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+                // Tells apart tracks that share a name.
+                Text {
+                    objectName: "quickTrackLibChoicePath"
+                    Layout.fillWidth: true
+                    visible: root.hasChoice
+                    text: root.controller.currEntryChoiAudPathIfApp
+                    color: Theme.textSecondary
+                    font.pixelSize: 13
+                    elide: Text.ElideMiddle
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                PanelButton {
+                    objectName: "quickTrackLibBack"
+                    quiet: true
+                    text: qsTr("Back")
+                    onClicked: root.controller.CancelQuickTrackLib()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                PanelButton {
+                    objectName: "quickTrackLibOk"
+                    Layout.minimumWidth: 140
+                    primary: true
+                    enabled: root.hasChoice
+                    opacity: enabled ? 1 : 0.45
+                    text: qsTr("OK")
+                    onClicked: root.controller.SubmitCurrQuickTrackLibData()
+                }
+            }
+        }
+    }
+}

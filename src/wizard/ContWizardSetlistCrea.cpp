@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/ContWizardSetlistCrea.h"
+
+#include "core/GenLoadOvController.h"
+#include "core/GlobalStatics.h"
+#include "engine/FileHelpers.h"
+#include "pickers/QuickTrackLibController.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/TrackLibraryPlaylistNameRule.h"
+#include "wizard/ContWizardLog.h"
+#include "wizard/ContWizardTags.h"
+
+namespace quavolin {
+
+namespace {
+
+using Row = ContWizardSetCreaSetListViewModel::SetCreaSetListViewEntRep;
+
+void showOverlay()
+{
+    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
+}
+
+void removeOverlay()
+{
+    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+        overlay->CancelGeneralLoadingOverlay();
+}
+
+} // namespace
+
+ContWizardSetlistCrea::ContWizardSetlistCrea(FrameClock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock)
+{
+    connect(&m_rows, &ContWizardSetCreaSetListViewModel::selectionChanged, this,
+            &ContWizardSetlistCrea::popupChanged);
+    UpdateTrackCountText();
+}
+
+// ---- The section's inputs ----------------------------------------------------------------------
+
+void ContWizardSetlistCrea::setSetlistName(const QString& name)
+{
+    if (currSetlistNameChoiForSetlistCrea != name) {
+        currSetlistNameChoiForSetlistCrea = name;
+        emit setlistTextChanged();
+    }
+    EvalAndSetNextButVis();
+}
+
+void ContWizardSetlistCrea::setSetlistTags(const QString& tags)
+{
+    if (currSetlistTagsChoiForSetlistCrea == tags)
+        return;
+    currSetlistTagsChoiForSetlistCrea = tags;
+    emit setlistTextChanged();
+}
+
+void ContWizardSetlistCrea::OpenQuickTrackLibForSetlist()
+{
+    QuickTrackLibController* picker = GlobalStatics::targQuickTrackLibController;
+    if (!picker) {
+        qCWarning(lcWizard) << "no quick library picker to add setlist tracks with";
+        return;
+    }
+    picker->InitQuickTrackLib(QuickTrackLibContTargEntryType::OnlyTrack,
+                              QuickTrackLibContTargEntryDest::ContWizardSetCreaChoi,
+                              QuickTrackLibContTargReqOrigin::ContWizard);
+}
+
+void ContWizardSetlistCrea::AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes tracktypeinp,
+                                                              const QString& path, const QString& name,
+                                                              bool closepopupinp)
+{
+    // The same track may be chosen again: a setlist can play it twice.
+    currTrackChoiTypesForSetCrea.append(tracktypeinp);
+    currTrackChoiActInfForSetCrea.append(path);
+    currTrackChoiAliasesForSetCrea.append(name);
+    if (closepopupinp)
+        EvalAndSetNextButVis();
+    UpdateTrackCountText();
+}
+
+void ContWizardSetlistCrea::EvalAndSetNextButVis()
+{
+    const bool available =
+        !currSetlistNameChoiForSetlistCrea.isEmpty() && !currTrackChoiActInfForSetCrea.isEmpty();
+    if (m_isNextAvailable == available)
+        return;
+    m_isNextAvailable = available;
+    emit isNextAvailableChanged();
+}
+
+void ContWizardSetlistCrea::UpdateTrackCountText()
+{
+    const qsizetype count = currTrackChoiActInfForSetCrea.size();
+    // No singular form: one track reads "1 Tracks Chosen".
+    const QString text = count == 0 ? QStringLiteral("No Tracks Chosen")
+                                    : QString::number(count) + QStringLiteral(" Tracks Chosen");
+    if (m_trackCountText == text)
+        return;
+    m_trackCountText = text;
+    emit trackCountTextChanged();
+}
+
+// ---- The chosen-tracks popup -------------------------------------------------------------------
+
+void ContWizardSetlistCrea::TrigAddSetlistViewSetlistPopup()
+{
+    if (m_isPopupActive)
+        return;
+    QList<Row> rows;
+    rows.reserve(currTrackChoiActInfForSetCrea.size());
+    for (qsizetype i = 0; i < currTrackChoiActInfForSetCrea.size(); ++i) {
+        rows.append({currTrackChoiAliasesForSetCrea[i], QString::number(i + 1),
+                     currTrackChoiActInfForSetCrea[i], currTrackChoiTypesForSetCrea[i], false});
+    }
+    m_rows.setRows(std::move(rows));
+    setListHeight();
+    m_isPopupActive = true;
+    emit popupChanged();
+}
+
+void ContWizardSetlistCrea::TrigContexContButsForSetViewTargEnt(int row)
+{
+    if (isPopupIdle() && row >= 0 && row < m_rows.rowCount())
+        m_rows.select(row);
+}
+
+void ContWizardSetlistCrea::CancelContexContButsForSetViewTargEnt()
+{
+    m_rows.select(-1);
+}
+
+void ContWizardSetlistCrea::MoveSetCreaSetlistViewEntUpOne()
+{
+    if (!isPopupIdle())
+        return;
+    m_rows.MoveUpOne(m_rows.selectedRow());
+    m_rows.renumber();
+}
+
+void ContWizardSetlistCrea::MoveSetCreaSetlistViewEntDownOne()
+{
+    if (!isPopupIdle())
+        return;
+    m_rows.MoveDownOne(m_rows.selectedRow());
+    m_rows.renumber();
+}
+
+void ContWizardSetlistCrea::RemoveSetCreaSetlistViewEnt()
+{
+    if (!isPopupIdle() || m_rows.selectedRow() < 0)
+        return;
+    m_popupWork = RemoveSetCreaSetlistViewEntIntCo();
+    m_popupWork.start(m_clock);
+}
+
+Routine ContWizardSetlistCrea::RemoveSetCreaSetlistViewEntIntCo()
+{
+    const int row = m_rows.selectedRow();
+    showOverlay();
+    CancelContexContButsForSetViewTargEnt();
+    m_rows.remove(row);
+    // The model has let go of the row at once; the overlay still shows for a frame, so a delete
+    // never flickers by unseen.
+    co_await nextFrame();
+    m_rows.renumber();
+    setListHeight();
+    removeOverlay();
+}
+
+void ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopup()
+{
+    if (!isPopupIdle())
+        return;
+    m_popupWork = CloseAddSetlistViewSetlistPopupIntCo();
+    m_popupWork.start(m_clock);
+}
+
+Routine ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopupIntCo()
+{
+    // The rows, in the order the user left them, become the setlist's tracks.
+    const QList<Row>& rows = m_rows.rows();
+    currTrackChoiTypesForSetCrea.clear();
+    currTrackChoiActInfForSetCrea.clear();
+    currTrackChoiAliasesForSetCrea.clear();
+    for (const Row& r : rows) {
+        currTrackChoiTypesForSetCrea.append(r.entryTrackType);
+        currTrackChoiActInfForSetCrea.append(r.entryActInf);
+        currTrackChoiAliasesForSetCrea.append(r.entryDispAlias);
+    }
+    showOverlay();
+    m_rows.clear();
+    co_await nextFrame();
+    UpdateTrackCountText();
+    EvalAndSetNextButVis();
+    m_isPopupActive = false;
+    emit popupChanged();
+    removeOverlay();
+}
+
+void ContWizardSetlistCrea::setListHeight()
+{
+    const double height = kRowHeight * m_rows.rowCount();
+    if (m_listHeight == height)
+        return;
+    m_listHeight = height;
+    emit popupChanged();
+}
+
+// ---- What the wizard's controller asks -------------------------------------------------------
+
+std::optional<QString> ContWizardSetlistCrea::SetlistNameProblem(const StoredTrackLibRuntimeRep& index) const
+{
+    const QString& name = currSetlistNameChoiForSetlistCrea;
+    // Names are told apart exactly: "Live" and "live" are two setlists.
+    if (index.playlistTypeNames.contains(name, Qt::CaseSensitive)) {
+        return QStringLiteral(
+                   "Your library already has a setlist called \u201C%1\u201D. Please choose another name.")
+            .arg(name);
+    }
+    const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::Check(name);
+    if (verdict != PlaylistNameVerdict::Accepted)
+        return TrackLibraryPlaylistNameRule::Explanation(verdict);
+    return std::nullopt;
+}
+
+TrackLibraryPlaylistConfig ContWizardSetlistCrea::NewPlaylistConfig() const
+{
+    TrackLibraryPlaylistConfig playlist =
+        TrackLibraryPlaylistConfig::blank(currSetlistNameChoiForSetlistCrea);
+    playlist.targTags = SplitContWizardTags(currSetlistTagsChoiForSetlistCrea);
+    // Names stay behind: a playlist refers to its tracks by path alone.
+    playlist.targTrackFileLocPaths = currTrackChoiActInfForSetCrea;
+    return playlist;
+}
+
+bool ContWizardSetlistCrea::HasVanishedTrack() const
+{
+    for (const QString& path : currTrackChoiActInfForSetCrea) {
+        if (!files::exists(path) || !files::exists(StoredDataPaths::trackConfigFile(path)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace quavolin

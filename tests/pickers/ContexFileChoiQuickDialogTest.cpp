@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ready-made dialog behind the file chooser: the request it shows for each kind of file,
+// what each way of closing it does, answers that come too late, and the FileDialog of the
+// chooser's panel, shown offscreen (with QUAVOLIN_SCREENSHOT_DIR set, saved as
+// pickers-file-dialog-<size>.png).
+#include "pickers/ContexFileChoiController.h"
+#include "pickers/ContexFileChoiQuickDialog.h"
+#include "ContexFileChoiDialogDriver.h"
+#include "ContexFileChoiReceiverStub.h"
+#include "core/GenLoadOvController.h"
+#include "core/GlobalStatics.h"
+#include "core/SceneChangeContTypes.h"
+#include "engine/FileHelpers.h"
+#include "engine/FrameClock.h"
+#include "engine/Tags.h"
+#include "support/ConfigurablePlatform.h"
+#include "support/LogCatcher.h"
+#include "support/ScreenWindow.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace quavolin;
+using K = ContexFileChoiContTargFileType;
+using Dest = ContexFileChoiContTargFileDest;
+using Origin = ContexFileChoiContTargReqOrigin;
+
+namespace {
+
+class QuickDialog : public ::testing::Test
+{
+protected:
+    QuickDialog()
+    {
+        GlobalStatics::targGenLoadOvCont = &overlay;
+        GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+        chooser.desktopDevTestFolder = root.path();
+        tags.add(SceneNames::controllerTag(SceneNames::trackLibrary()), &receiver);
+    }
+    ~QuickDialog() override
+    {
+        GlobalStatics::targGenLoadOvCont = nullptr;
+        GlobalStatics::targPlatform = nullptr;
+    }
+
+    void open(K kind = K::AudioWAVAndMP3) { chooser.InitFileChoi(kind, Dest::TrackLibEntry, Origin::TrackLib); }
+    void closeFully() { clock.step(1.f / 60); }
+
+    QTemporaryDir root;
+    FrameClock clock;
+    Tags tags;
+    GenLoadOvController overlay{clock, nullptr};
+    test::ContexFileChoiReceiverStub receiver;
+    ContexFileChoiQuickDialog dialog;
+    ContexFileChoiController chooser{{&clock, &tags, &dialog}};
+    QSignalSpy opened{&dialog, &ContexFileChoiQuickDialog::openRequested};
+    QSignalSpy closed{&dialog, &ContexFileChoiQuickDialog::closeRequested};
+};
+
+struct FilterCase
+{
+    K kind;
+    QStringList nameFilters;
+};
+
+class QuickDialogFilters : public QuickDialog, public ::testing::WithParamInterface<FilterCase>
+{
+};
+
+// One filter and nothing else, so "All files" is never offered and only the kind's files show.
+TEST_P(QuickDialogFilters, ShowTheKindsFilterAlone)
+{
+    open(GetParam().kind);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(dialog.title(), "Load Files and Folders");
+    EXPECT_EQ(dialog.acceptLabel(), "OK");
+    EXPECT_EQ(dialog.nameFilters(), GetParam().nameFilters);
+    EXPECT_EQ(dialog.currentFolder(),
+              QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_TRUE(chooser.isActive());
+    EXPECT_FALSE(chooser.isListMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, QuickDialogFilters,
+    ::testing::Values(FilterCase{K::TextOnlyTXT, {"TXT Files (*.txt)"}},
+                      FilterCase{K::Tex2DOnlyJPG, {"JPEG Files (*.jpg)"}},
+                      FilterCase{K::AudioWAVAndMP3, {"Audio Files (*.wav *.mp3)"}},
+                      FilterCase{K::AudioWAVAndMP3AndOGG, {"Audio Files (*.wav *.mp3 *.ogg)"}},
+                      // Asked for by no screen; the dialog then has no filter of its own.
+                      FilterCase{K::AudioWAV, {}}, FilterCase{K::TextOnlyRTF, {}},
+                      FilterCase{K::TextTXTAndRTF, {}}));
+
+TEST_F(QuickDialog, ThePlatformsDocumentsFolderWinsWhereThereIsOne)
+{
+    ConfigurablePlatform android;
+    android.platformKind = PlatformKind::Android;
+    android.documentsPath = QStringLiteral("/storage/emulated/0/Documents");
+    GlobalStatics::targPlatform = &android;
+    open();
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile("/storage/emulated/0/Documents"));
+}
+
+TEST_F(QuickDialog, ARequestAfterAnotherShowsOnlyTheNewFilter)
+{
+    chooser.InitFileChoi(K::Tex2DOnlyJPG, Dest::TrackPlayConfEdDescThumbMain, Origin::TrackPlayConfEd);
+    dialog.reject();
+    closeFully();
+    open(K::AudioWAVAndMP3);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Audio Files (*.wav *.mp3)"});
+}
+
+struct AnswerCase
+{
+    const char* name;
+    std::optional<QUrl> answer; // nothing: the user cancelled
+    QStringList delivered;
+    bool listFollows;
+};
+
+class QuickDialogAnswers : public QuickDialog, public ::testing::WithParamInterface<AnswerCase>
+{
+};
+
+TEST_P(QuickDialogAnswers, DeliverOnlyLocalFiles)
+{
+    const AnswerCase& c = GetParam();
+    open();
+    if (c.answer)
+        dialog.accept(*c.answer);
+    else
+        dialog.reject();
+    closeFully();
+    EXPECT_EQ(receiver.calls, c.delivered);
+    EXPECT_EQ(chooser.isCurrActive(), c.listFollows);
+    EXPECT_EQ(chooser.isListMode(), c.listFollows);
+    EXPECT_EQ(chooser.useReadyFileBrowsInstead, !c.listFollows);
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(closed.count(), 0) << "the dialog closed itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, QuickDialogAnswers,
+    ::testing::Values(
+        AnswerCase{"LocalFile", QUrl::fromLocalFile("/music/Set One/song.mp3"),
+                   {"SubmitNewPendingTrackFromPath /music/Set One/song.mp3|song.mp3|0"}, false},
+        AnswerCase{"Cancelled", std::nullopt, {}, false},
+        AnswerCase{"ConfirmedWithoutAFile", QUrl(), {}, false},
+        AnswerCase{"ContentAddress",
+                   QUrl("content://com.android.providers.media.documents/document/audio%3A42"), {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickDialog, AnAnswerAfterTheRequestEndedGoesNowhere)
+{
+    open();
+    chooser.CancelFileChoi();
+    EXPECT_EQ(closed.count(), 1) << "the screen that asked has gone";
+    dialog.accept(QUrl::fromLocalFile("/music/late.wav"));
+    closeFully();
+    EXPECT_EQ(receiver.calls, QStringList());
+
+    QStringList answers;
+    dialog.Open({}, [&](const std::optional<QString>& p) { answers << p.value_or("cancel") + " to 1"; });
+    dialog.Open({}, [&](const std::optional<QString>& p) { answers << p.value_or("cancel") + " to 2"; });
+    dialog.accept(QUrl::fromLocalFile("/music/a.wav"));
+    dialog.reject();
+    EXPECT_EQ(answers, QStringList{"/music/a.wav to 2"}) << "one answer, to the newest request";
+}
+
+// ---- The panel's FileDialog, offscreen ----------------------------------------------------------
+
+struct ScreenSize
+{
+    int width;
+    int height;
+    const char* suffix;
+};
+
+class QuickDialogView : public QuickDialog, public ::testing::WithParamInterface<ScreenSize>
+{
+protected:
+    QuickDialogView()
+    {
+        android.documentsPath = root.path();
+        GlobalStatics::targPlatform = &android;
+        for (const char* f : {"Backing Track.wav", "Count-in.mp3", "Demo.ogg", "notes.txt", "setup.exe"})
+            EXPECT_TRUE(files::writeWholeFile(root.filePath(QString::fromLatin1(f)), "x"));
+    }
+    ~QuickDialogView() override
+    {
+        screen.clear();
+        EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
+    }
+
+    [[nodiscard]] QObject* fileDialog() const
+    {
+        QQuickItem* host = screen.item("fileChooserReadyDialog");
+        return host ? host->findChild<QObject*>(QStringLiteral("fileChooserDialog")) : nullptr;
+    }
+    void settle() { QTest::qWait(300); }
+
+    std::optional<test::ContexFileChoiDialogDriver> user;
+    LogCatcher log;
+    ConfigurablePlatform android;
+    test::ScreenWindow screen{{GetParam().width, GetParam().height},
+                              QStringLiteral("pickers-"),
+                              QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+                              [this] { clock.step(1.f / 60); }};
+};
+
+TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
+{
+    ASSERT_NO_FATAL_FAILURE(screen.addLayer(
+        QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml")), &chooser));
+    QObject* fd = fileDialog();
+    ASSERT_NE(fd, nullptr);
+    EXPECT_FALSE(fd->property("visible").toBool());
+    user.emplace(screen.item("fileChooserReadyDialog"));
+
+    open(K::AudioWAVAndMP3AndOGG);
+    settle();
+    EXPECT_TRUE(fd->property("visible").toBool());
+    EXPECT_EQ(fd->property("title").toString(), "Load Files and Folders");
+    EXPECT_EQ(fd->property("acceptLabel").toString(), "OK");
+    EXPECT_EQ(fd->property("nameFilters").toStringList(), QStringList{"Audio Files (*.wav *.mp3 *.ogg)"});
+    EXPECT_EQ(fd->property("currentFolder").toUrl(), QUrl::fromLocalFile(root.path()));
+    EXPECT_EQ(fd->property("fileMode").toInt(), 0) << "one file to open";
+    const QStringList audio{"Backing Track.wav", "Count-in.mp3", "Demo.ogg"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles() == audio; }))
+        << user->listedFiles().join(", ").toStdString();
+    screen.screenshot(QStringLiteral("file-dialog"));
+
+    user->tapFile("Count-in.mp3");
+    user->tapButton("OK");
+    closeFully();
+    EXPECT_EQ(receiver.calls,
+              QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("Count-in.mp3") + "|Count-in.mp3|0"});
+    EXPECT_FALSE(fd->property("visible").toBool());
+    EXPECT_FALSE(chooser.isCurrActive());
+
+    // Cancelled by the user, then by a screen that leaves while the dialog is open.
+    open(K::Tex2DOnlyJPG);
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles().isEmpty(); })) << "no JPEG here";
+    user->tapButton("Cancel");
+    closeFully();
+    EXPECT_FALSE(chooser.isCurrActive());
+    open();
+    settle();
+    ASSERT_TRUE(fd->property("visible").toBool());
+    chooser.CancelFileChoi();
+    settle();
+    closeFully();
+    EXPECT_FALSE(fd->property("visible").toBool());
+    EXPECT_EQ(receiver.calls.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuickDialogView,
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"},
+                                           ScreenSize{720, 1280, "720x1280"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
+
+} // namespace

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quick library picker's panel offscreen, in landscape and in portrait: rows, the search
+// field, a tap, OK and Back; any QML warning fails. With QUAVOLIN_SCREENSHOT_DIR set, the
+// states shown are saved there as picker-<state>-<size>.png.
+#include "pickers/QuickTrackLibFixture.h"
+#include "support/LogCatcher.h"
+#include "support/ScreenWindow.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace quavolin;
+using namespace quavolin::test;
+
+namespace {
+
+const QUrl kPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/QuickTrackLibPanel.qml"));
+
+struct ScreenSize
+{
+    int width;
+    int height;
+    const char* suffix;
+};
+
+class QuickTrackLibPanelView : public QuickTrackLibFixture, public ::testing::WithParamInterface<ScreenSize>
+{
+protected:
+    ~QuickTrackLibPanelView() override
+    {
+        screen.clear();
+        EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
+    }
+
+    void show()
+    {
+        for (const char* name : {"Opening Groove", "Live at the Harbour", "Midnight Ballad", "Encore Jam",
+                                 "Soundcheck", "River Song", "Stadium Anthem (Live)", "First Dance"})
+            entries << addTrack(QString::fromLatin1(name).replace(' ', '_') + ".wav", QString::fromLatin1(name));
+        writeIndex(entries);
+        registerReceiver(SceneNames::contWizard());
+        ASSERT_NO_FATAL_FAILURE(screen.addLayer(kPanel, &picker));
+        picker.InitQuickTrackLib(QuickTrackLibContTargEntryType::OnlyTrack,
+                                 QuickTrackLibContTargEntryDest::ContWizardSetCreaChoi,
+                                 QuickTrackLibContTargReqOrigin::ContWizard);
+        settle();
+    }
+    // Real time passes for the fades while the frame clock runs at 60 Hz.
+    void settle(int ms = 400)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QTest::qWait(16);
+            step();
+        }
+    }
+    void typeSearch(const char* term)
+    {
+        screen.click("quickTrackLibSearch");
+        QQuickWindow* window = screen.item("quickTrackLibSearch")->window();
+        for (const char* c = term; *c; ++c)
+            QTest::keyClick(window, *c);
+        QTest::keyClick(window, Qt::Key_Return);
+        settle(100);
+    }
+    [[nodiscard]] QString searchText() const
+    {
+        return screen.item("quickTrackLibSearch")->property("text").toString();
+    }
+
+    LogCatcher log;
+    QStringList entries;
+    ScreenWindow screen{{GetParam().width, GetParam().height},
+                        QStringLiteral("picker-"),
+                        QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+                        [this] { step(); }};
+};
+
+TEST_P(QuickTrackLibPanelView, SearchTapAndOk)
+{
+    show();
+    EXPECT_TRUE(screen.isShown("quickTrackLibCard"));
+    EXPECT_TRUE(screen.isShown("quickTrackLibRow0"));
+    EXPECT_FALSE(screen.item("quickTrackLibOk")->isEnabled());
+    screen.screenshot("open");
+
+    typeSearch("Live");
+    EXPECT_EQ(listed(), (Strings{"Live at the Harbour", "Stadium Anthem (Live)"}));
+    EXPECT_EQ(screen.item("quickTrackLibRow2"), nullptr);
+    screen.screenshot("search");
+
+    screen.click("quickTrackLibRow1");
+    settle(100);
+    EXPECT_EQ(picker.currEntryChoiAudPathIfApp(), entries[6]);
+    EXPECT_EQ(searchText(), "Live") << "the field keeps its text while the list shows everything";
+    EXPECT_EQ(listed().size(), 8u);
+    EXPECT_TRUE(screen.item("quickTrackLibRow6")->property("isChosen").toBool());
+    EXPECT_TRUE(screen.isShown("quickTrackLibChoicePath"));
+    screen.screenshot("chosen");
+
+    screen.click("quickTrackLibOk");
+    settle();
+    EXPECT_EQ(receiver.calls,
+              Strings{"SetCrea FilePath|" + entries[6].toStdString() + "|Stadium Anthem (Live)|close"});
+    EXPECT_FALSE(picker.isCurrActive());
+    EXPECT_FALSE(screen.isShown("quickTrackLibCard"));
+}
+
+TEST_P(QuickTrackLibPanelView, BackClosesWithoutDelivering)
+{
+    show();
+    screen.click("quickTrackLibRow0");
+    screen.click("quickTrackLibBack");
+    settle();
+    EXPECT_TRUE(receiver.calls.empty());
+    EXPECT_FALSE(picker.isCurrActive());
+    EXPECT_FALSE(screen.isShown("quickTrackLibCard"));
+}
+
+TEST_P(QuickTrackLibPanelView, AnEmptyLibrarySaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(screen.addLayer(kPanel, &picker));
+    open();
+    settle();
+    EXPECT_TRUE(screen.isShown("quickTrackLibNotice"));
+    screen.screenshot("empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickers, QuickTrackLibPanelView,
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{720, 1280, "720x1280"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
+
+} // namespace

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wizard's QML offscreen, in landscape and in portrait, over the real controller of a
+// launch: every section, the route, the popups and the file chooser's panel above it, driven
+// by taps and typing. Any QML warning fails. With QUAVOLIN_SCREENSHOT_DIR set, every state
+// shown is saved there as wizard-<state>-<size>.png.
+#include "WizardServices.h"
+#include "support/LogCatcher.h"
+#include "support/ScreenWindow.h"
+
+#include "core/BuildSettings.h"
+#include "engine/FileHelpers.h"
+#include "storage/StoredDataPaths.h"
+#include "wizard/ContWizardScene.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace quavolin;
+using S = ContWizardUISectChoiType;
+
+namespace {
+
+const QUrl kChooserPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml"));
+
+struct ScreenSize
+{
+    int width;
+    int height;
+    const char* suffix;
+    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.suffix; }
+};
+
+class ContWizardSceneView : public ::testing::TestWithParam<ScreenSize>
+{
+protected:
+    ~ContWizardSceneView() override
+    {
+        screen.reset();
+        app.reset();
+        EXPECT_EQ(log.warnings().filter("qml", Qt::CaseInsensitive), QStringList())
+            << "the QML must run without a single warning";
+    }
+
+    void show(const StoredAppSettingsRuntimeRep& stored = {})
+    {
+        app = std::make_unique<test::WizardServices>(home.path());
+        app->canvas.setPixelWidth(GetParam().width);
+        app->canvas.setPixelHeight(GetParam().height);
+        ASSERT_NO_FATAL_FAILURE(app->start(stored));
+        wizard = app->wizard();
+        ASSERT_NE(wizard, nullptr);
+        screen = std::make_unique<test::ScreenWindow>(
+            QSize(GetParam().width, GetParam().height), QStringLiteral("wizard-"),
+            QLatin1Char('-') + QString::fromLatin1(GetParam().suffix), [this] { app->step(); });
+        ASSERT_NO_FATAL_FAILURE(screen->addLayer(ContWizardScene::qmlUrl(), wizard));
+        ASSERT_NO_FATAL_FAILURE(screen->addLayer(kChooserPanel, &app->fileChooser));
+        settle();
+    }
+    static StoredAppSettingsRuntimeRep returning()
+    {
+        StoredAppSettingsRuntimeRep stored;
+        stored.isNotFirstRun = true;
+        stored.hasAgreedWithReqRead = true;
+        stored.hasDoneUserTutContWizInitScrExplRoute = true;
+        return stored;
+    }
+    // Real time passes for the fades while the frame clock runs the section transitions.
+    void settle(int ms = 450)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms || (wizard && wizard->transit.isRunning() && timer.elapsed() < 10000)) {
+            QTest::qWait(16);
+            app->step();
+        }
+    }
+    void click(const char* name) { screen->click(name); }
+    void tapAndSettle(const char* name)
+    {
+        ASSERT_NO_FATAL_FAILURE(click(name));
+        settle();
+    }
+    [[nodiscard]] bool isShown(const char* name) const { return screen->isShown(name); }
+    void shot(const char* name) { screen->screenshot(QString::fromLatin1(name)); }
+    void type(const char* field, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(click(field));
+        QQuickItem* input = screen->item(field);
+        ASSERT_TRUE(input->hasActiveFocus()) << field;
+        for (const QChar c : text)
+            QTest::keyClick(input->window(), c.toLatin1());
+    }
+    void chooseInPanel(const QString& label)
+    {
+        ASSERT_TRUE(isShown("fileChooserCard"));
+        const auto& rows = app->fileChooser.entries()->rows();
+        int row = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].label == label)
+                row = i;
+        }
+        ASSERT_GE(row, 0);
+        tapAndSettle(("fileChooserRow" + QByteArray::number(row)).constData());
+        tapAndSettle("fileChooserOk");
+        ASSERT_TRUE(app->stepUntil([this] { return !app->fileChooser.isCurrActive(); }));
+        settle();
+    }
+
+    LogCatcher log;
+    QTemporaryDir home;
+    std::unique_ptr<test::WizardServices> app;
+    std::unique_ptr<test::ScreenWindow> screen;
+    ContWizardSysController* wizard = nullptr;
+};
+
+TEST_P(ContWizardSceneView, TheFirstRunConsentWelcomeAndRoute)
+{
+    show();
+    EXPECT_TRUE(isShown("consentPage"));
+    EXPECT_FALSE(isShown("consentPageBack"));
+    shot("consent");
+    tapAndSettle("readDocumentsButton");
+    EXPECT_EQ(app->platform.openedUrls, QStringList{build::requiredReadingUrl()});
+
+    tapAndSettle("consentPageNext");
+    EXPECT_TRUE(isShown("welcomePage"));
+    EXPECT_FALSE(isShown("consentPage"));
+    shot("welcome");
+
+    tapAndSettle("welcomePageNext");
+    EXPECT_TRUE(isShown("startPage"));
+    for (int part = 1; part <= 3; ++part) {
+        const QByteArray name = "explRoutePart" + QByteArray::number(part);
+        EXPECT_TRUE(isShown(name.constData())) << name.constData();
+        shot(("route-" + QByteArray::number(part)).constData());
+        tapAndSettle(("explRouteNext" + QByteArray::number(part)).constData());
+    }
+    EXPECT_FALSE(isShown("explRouteLayer"));
+    const auto stored = app->storedSettings();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isNotFirstRun && stored->hasAgreedWithReqRead &&
+                stored->hasDoneUserTutContWizInitScrExplRoute);
+    shot("start");
+}
+
+TEST_P(ContWizardSceneView, ANewTrackFromTheChoiceToTheFinish)
+{
+    show(returning());
+    app->writeAudio("midnight-drive.wav", test::AudioKind::Wav);
+    tapAndSettle("createButton");
+    EXPECT_TRUE(isShown("trackOrSetlistPage"));
+    shot("create");
+
+    tapAndSettle("newTrackButton");
+    EXPECT_TRUE(isShown("trackFilePage"));
+    EXPECT_TRUE(isShown("chosenFilePlaceholder"));
+    EXPECT_FALSE(screen->item("trackFilePageNext")->property("available").toBool())
+        << "next waits for the file and the name";
+    shot("track-file-empty");
+
+    tapAndSettle("browseButton");
+    ASSERT_NO_FATAL_FAILURE(chooseInPanel("midnight-drive.wav"));
+    EXPECT_TRUE(isShown("chosenFileText"));
+    EXPECT_FALSE(isShown("chosenFilePlaceholder"));
+
+    // The name counts when its editing ends: here, by the press on next itself.
+    ASSERT_NO_FATAL_FAILURE(type("trackNameField", "Midnight Drive"));
+    EXPECT_FALSE(wizard->isTrackNextAvailable());
+    shot("track-file");
+    tapAndSettle("trackFilePageNext");
+    EXPECT_EQ(wizard->currTrackNameChoiForTrackCrea(), "Midnight Drive");
+    EXPECT_TRUE(isShown("trackDetailsPage"));
+
+    ASSERT_NO_FATAL_FAILURE(type("trackBpmField", "128"));
+    ASSERT_NO_FATAL_FAILURE(type("trackKeyField", "C# Minor"));
+    ASSERT_NO_FATAL_FAILURE(type("trackTagsField", "rock  live"));
+    shot("track-details");
+    tapAndSettle("trackDetailsPageNext");
+    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "128");
+    EXPECT_EQ(wizard->currTrackKeyChoiForTrackCrea(), "C# Minor");
+    EXPECT_EQ(wizard->currTrackTagsChoiForTrackCrea(), "rock  live");
+    EXPECT_TRUE(isShown("trackFinishPage"));
+    shot("track-finish");
+
+    tapAndSettle("trackToLibraryButton");
+    EXPECT_EQ(app->nav.mainState(), SceneChangeContState::LoadingNewScene);
+    screen->clear();
+    EXPECT_EQ(app->settleNavigation(), SceneNames::trackLibrary());
+    const auto stored = app->storedConfig(home.filePath("music/midnight-drive.wav"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->targTags, (QStringList{"rock", "", "live"}));
+}
+
+TEST_P(ContWizardSceneView, ThePopupsOfAnAudioFileTheLibraryKnows)
+{
+    const QString known = [this] {
+        app = std::make_unique<test::WizardServices>(home.path());
+        return app->addTrack("old-favourite.mp3", "Old Favourite");
+    }();
+    StoredTrackLibRuntimeRep index;
+    index.appendTrack(known);
+    app->writeIndex(index);
+    show(returning());
+    tapAndSettle("createButton");
+    tapAndSettle("newTrackButton");
+    tapAndSettle("browseButton");
+    ASSERT_NO_FATAL_FAILURE(chooseInPanel("old-favourite.mp3"));
+    EXPECT_TRUE(isShown("existingConfigPopup"));
+    shot("existing-config");
+
+    tapAndSettle("existingConfigContNew");
+    EXPECT_FALSE(isShown("existingConfigPopup"));
+    ASSERT_NO_FATAL_FAILURE(type("trackNameField", "Another Name"));
+    tapAndSettle("trackFilePageNext");
+    EXPECT_TRUE(isShown("nameConflictPopup"));
+    shot("name-conflict");
+    tapAndSettle("nameConflictOk");
+    EXPECT_FALSE(isShown("nameConflictPopup"));
+    EXPECT_TRUE(isShown("trackFilePage"));
+}
+
+TEST_P(ContWizardSceneView, TheSetlistPathInsideTheWizard)
+{
+    const QString one = [this] {
+        app = std::make_unique<test::WizardServices>(home.path());
+        return app->addTrack("warm-up.wav", "Warm-up Groove");
+    }();
+    StoredTrackLibRuntimeRep index;
+    index.appendTrack(one);
+    index.appendPlaylist("Friday Night Set");
+    app->writeIndex(index);
+    show(returning());
+    tapAndSettle("createButton");
+    tapAndSettle("newSetlistButton");
+    EXPECT_TRUE(isShown("setlistMainPage"));
+    wizard->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, one, "Warm-up Groove",
+                                              true);
+    wizard->setlist()->setSetlistName("Friday Night Set");
+    settle();
+    shot("setlist-page");
+    wizard->CheckInpDatThenContForSetlist();
+    settle();
+    EXPECT_TRUE(isShown("nameConflictPopup")) << "the name is taken";
+    shot("setlist-name-conflict");
+    tapAndSettle("nameConflictOk");
+
+    wizard->setlist()->setSetlistName("Saturday Matinee");
+    wizard->CheckInpDatThenContForSetlist();
+    settle();
+    EXPECT_TRUE(isShown("setlistTagsPage"));
+    shot("setlist-tags-page");
+    wizard->TrigCreaSetTransToPropEdSect();
+    settle();
+    EXPECT_TRUE(isShown("setlistFinishPage"));
+    shot("setlist-finish");
+    tapAndSettle("setlistToEditorButton");
+    screen->clear();
+    EXPECT_EQ(app->settleNavigation(), SceneNames::trackLibPlaylistEd());
+    EXPECT_EQ(app->callsOf(SceneNames::trackLibPlaylistEd()),
+              QStringList{"InitTrackLibraryPlaylistEd Saturday Matinee"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContWizardSceneView,
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"},
+                                           ScreenSize{720, 1280, "720x1280"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
+
+} // namespace
