@@ -37,7 +37,8 @@ AppShell::AppShell(const QString& dataDir)
       m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
       m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
       // The ready-made dialog; the chooser's own list for a dialog that gives no local paths.
-      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags}), m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
+      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags}),
+      m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
       m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
       m_navigation({&m_clock, m_sceneHost.get(), &m_tags, &m_platform, &m_loadOverlay, &m_responsiveUI,

@@ -18,6 +18,9 @@ Item {
     property var ripEffColBlueCourse: [[0, 255]]
     property var ripEffColAlphaCourse: [[0, 56], [0.12, 48], [0.42, 0]]
     property real targTimeoutTime: 0.42
+    // The corner radius of the shape it lies on, its parent's by default: a clip is square, so
+    // the ripple keeps off the edges by what a rounded corner cuts away at 45 degrees.
+    property real radius: parent && parent.radius !== undefined ? parent.radius : 0
 
     readonly property bool isTriggered: frames.running
     readonly property real currRipEffCoursesTime: course.time
@@ -52,25 +55,30 @@ Item {
                        channel(ripEffColAlphaCourse));
     }
 
-    clip: true
-
     QtObject {
         id: course
         property real time: 0
         property point pos
     }
 
-    Rectangle {
-        objectName: "pressRippleDisc"
-        readonly property real diameter: Math.hypot(root.width, root.height)
-                                         * root.valueAt(root.ripEffSizeCourse, course.time)
-        visible: root.isTriggered
-        x: course.pos.x - width / 2
-        y: course.pos.y - height / 2
-        width: diameter
-        height: diameter
-        radius: diameter / 2
-        color: root.colourAt(course.time)
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.margins: root.radius * (1 - Math.SQRT1_2)
+        clip: true
+
+        Rectangle {
+            objectName: "pressRippleDisc"
+            readonly property real diameter: Math.hypot(root.width, root.height)
+                                             * root.valueAt(root.ripEffSizeCourse, course.time)
+            visible: root.isTriggered
+            x: course.pos.x - area.x - width / 2
+            y: course.pos.y - area.y - height / 2
+            width: diameter
+            height: diameter
+            radius: diameter / 2
+            color: root.colourAt(course.time)
+        }
     }
 
     FrameAnimation {

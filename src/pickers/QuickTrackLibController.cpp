@@ -87,8 +87,8 @@ void QuickTrackLibController::deliver()
 {
     if (m_reqOrigin == Origin::ContWizard && m_entryDest == Dest::ContWizardSetCreaChoi) {
         if (auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard()))
-            wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, m_currEntryChoiAudPathIfApp,
-                                                   m_currEntryChoiName, true);
+            wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath,
+                                                   m_currEntryChoiAudPathIfApp, m_currEntryChoiName, true);
         return;
     }
     if (m_reqOrigin == Origin::TrackLibPlayEd && m_entryDest == Dest::TrackLibPlayEdTrackListAddChoi) {
@@ -96,7 +96,8 @@ void QuickTrackLibController::deliver()
             ed->SubmitNewPendTrackListEntFromTrackLib(m_currEntryChoiAudPathIfApp);
         return;
     }
-    qCWarning(lcPickers) << "a track chosen for" << int(m_entryDest) << "from" << int(m_reqOrigin) << "goes nowhere";
+    qCWarning(lcPickers) << "a track chosen for" << int(m_entryDest) << "from" << int(m_reqOrigin)
+                         << "goes nowhere";
 }
 
 void QuickTrackLibController::UninitQuickTrackLib()
@@ -166,7 +167,8 @@ void QuickTrackLibController::fillList(const QString& searchterm)
 {
     QList<Row> rows;
     const StoredTrackLibAccess access(dataDir());
-    const auto index = m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadIndex() : std::nullopt;
+    const auto index =
+        m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadIndex() : std::nullopt;
     for (qsizetype i = 0; index && i < index->size(); ++i) {
         if (index->entTypes[i] != StoredTrackLibRuntimeRep::trackKind())
             continue;

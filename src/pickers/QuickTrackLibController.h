@@ -66,9 +66,18 @@ public:
     [[nodiscard]] static double rowHeight() { return kRowHeight; }
     [[nodiscard]] QuickTrackLibEntryListModel* entries() { return &m_entries; }
 
-    [[nodiscard]] QuickTrackLibContTargEntryType currQuickTrackLibContTargEntryType() const { return m_entryType; }
-    [[nodiscard]] QuickTrackLibContTargEntryDest currQuickTrackLibContTargEntryDest() const { return m_entryDest; }
-    [[nodiscard]] QuickTrackLibContTargReqOrigin currQuickTrackLibContTargReqOrigin() const { return m_reqOrigin; }
+    [[nodiscard]] QuickTrackLibContTargEntryType currQuickTrackLibContTargEntryType() const
+    {
+        return m_entryType;
+    }
+    [[nodiscard]] QuickTrackLibContTargEntryDest currQuickTrackLibContTargEntryDest() const
+    {
+        return m_entryDest;
+    }
+    [[nodiscard]] QuickTrackLibContTargReqOrigin currQuickTrackLibContTargReqOrigin() const
+    {
+        return m_reqOrigin;
+    }
 
 signals:
     void isActiveChanged();

@@ -31,6 +31,15 @@ QHash<int, QByteArray> QuickTrackLibEntryListModel::roleNames() const
     return {{NameRole, "name"}, {AudioPathRole, "audioPath"}, {IsChosenRole, "isChosen"}};
 }
 
+int QuickTrackLibEntryListModel::chosenRow() const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].isChosen)
+            return i;
+    }
+    return -1;
+}
+
 void QuickTrackLibEntryListModel::setRows(QList<Row> rows)
 {
     if (rows.isEmpty() && m_rows.isEmpty())

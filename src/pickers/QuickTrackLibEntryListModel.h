@@ -39,6 +39,8 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] const QList<Row>& rows() const { return m_rows; }
+    // The row with the chosen mark, or -1; the panel scrolls it into view.
+    [[nodiscard]] Q_INVOKABLE int chosenRow() const;
     void setRows(QList<Row> rows);
     void clear() { setRows({}); }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace quavolin::json {
 
@@ -40,39 +41,47 @@ QString refusedBeforeParsing(QStringView text)
 }
 
 // Hands the document only the named members of the top-level object; the reader's events for
-// everything else are dropped, so big arrays that nobody asked for are never built.
+// everything else are dropped, so big arrays that nobody asked for are never built. On the way
+// it counts the elements of the arrays whose lengths are asked for.
 class MemberFilter
 {
 public:
-    MemberFilter(Document& doc, MemberNames only) : m_doc(doc), m_only(only) {}
+    MemberFilter(Document& doc, MemberNames only, ArrayLengths lengths)
+        : m_doc(doc), m_only(only), m_lengths(lengths), m_measured(lengths.size(), false)
+    {
+    }
 
-    bool Null() { return m_skipping || m_doc.Null(); }
-    bool Bool(bool b) { return m_skipping || m_doc.Bool(b); }
-    bool Int(int i) { return m_skipping || m_doc.Int(i); }
-    bool Uint(unsigned u) { return m_skipping || m_doc.Uint(u); }
-    bool Int64(int64_t i) { return m_skipping || m_doc.Int64(i); }
-    bool Uint64(uint64_t u) { return m_skipping || m_doc.Uint64(u); }
-    bool Double(double d) { return m_skipping || m_doc.Double(d); }
+    bool Null() { return value() || m_doc.Null(); }
+    bool Bool(bool b) { return value() || m_doc.Bool(b); }
+    bool Int(int i) { return value() || m_doc.Int(i); }
+    bool Uint(unsigned u) { return value() || m_doc.Uint(u); }
+    bool Int64(int64_t i) { return value() || m_doc.Int64(i); }
+    bool Uint64(uint64_t u) { return value() || m_doc.Uint64(u); }
+    bool Double(double d) { return value() || m_doc.Double(d); }
     bool RawNumber(const char16_t* s, rapidjson::SizeType n, bool copy)
     {
-        return m_skipping || m_doc.RawNumber(s, n, copy);
+        return value() || m_doc.RawNumber(s, n, copy);
     }
     bool String(const char16_t* s, rapidjson::SizeType n, bool copy)
     {
-        return m_skipping || m_doc.String(s, n, copy);
+        return value() || m_doc.String(s, n, copy);
     }
     bool Key(const char16_t* s, rapidjson::SizeType n, bool copy)
     {
         if (m_depth == 1) {
-            m_skipping = !isNamed(std::u16string_view(s, n));
+            const std::u16string_view key(s, n);
+            m_skipping = !m_only.empty() && std::none_of(m_only.begin(), m_only.end(),
+                                                         [key](const char16_t* name) { return key == name; });
             m_kept += m_skipping ? 0 : 1;
+            m_measuring = firstUnmeasured(key);
         }
         return m_skipping || m_doc.Key(s, n, copy);
     }
     bool StartObject()
     {
+        const bool skip = value();
         ++m_depth;
-        return m_skipping || m_doc.StartObject();
+        return skip || m_doc.StartObject();
     }
     bool EndObject(rapidjson::SizeType members)
     {
@@ -83,8 +92,9 @@ public:
     }
     bool StartArray()
     {
+        const bool skip = value(true);
         ++m_depth;
-        return m_skipping || m_doc.StartArray();
+        return skip || m_doc.StartArray();
     }
     bool EndArray(rapidjson::SizeType elements)
     {
@@ -93,25 +103,45 @@ public:
     }
 
 private:
-    [[nodiscard]] bool isNamed(std::u16string_view key) const
+    // Every value starts here. A top-level member's value that is no array has no length; each
+    // element of a measured array adds one. True when the value is dropped.
+    bool value(bool isArray = false)
     {
-        return std::any_of(m_only.begin(), m_only.end(), [key](const char16_t* name) { return key == name; });
+        if (m_depth == 1 && !isArray)
+            m_measuring = nullptr;
+        else if (m_depth == 2 && m_measuring)
+            ++m_measuring->length;
+        return m_skipping;
+    }
+    // Later members of the same name are not what a lookup finds.
+    ArrayLength* firstUnmeasured(std::u16string_view key)
+    {
+        for (std::size_t i = 0; i < m_lengths.size(); ++i) {
+            if (!m_measured[i] && key == m_lengths[i].name) {
+                m_measured[i] = true;
+                return &m_lengths[i];
+            }
+        }
+        return nullptr;
     }
 
     Document& m_doc;
     MemberNames m_only;
+    ArrayLengths m_lengths;
+    std::vector<bool> m_measured;
+    ArrayLength* m_measuring = nullptr;
     int m_depth = 0;
     rapidjson::SizeType m_kept = 0;
     bool m_skipping = false;
 };
 
-rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberNames only)
+rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberNames only, ArrayLengths lengths)
 {
-    if (only.empty())
+    if (only.empty() && lengths.empty())
         return doc.Parse<rapidjson::kParseIterativeFlag>(text);
     rapidjson::ParseResult result;
     auto filtered = [&](Document& into) {
-        MemberFilter filter(into, only);
+        MemberFilter filter(into, only, lengths);
         rapidjson::GenericStringStream<Encoding> in(text);
         result = rapidjson::GenericReader<Encoding, Encoding>().Parse<rapidjson::kParseIterativeFlag>(in, filter);
         return !result.IsError();
@@ -122,7 +152,7 @@ rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberName
 
 } // namespace
 
-std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only)
+std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only, ArrayLengths lengths)
 {
     if (const QString refused = refusedBeforeParsing(text); !refused.isEmpty()) {
         if (error)
@@ -130,7 +160,10 @@ std::optional<Document> parseObject(const QString& text, QString* error, MemberN
         return std::nullopt;
     }
     Document doc;
-    const rapidjson::ParseResult result = parseInto(doc, reinterpret_cast<const char16_t*>(text.utf16()), only);
+    for (ArrayLength& l : lengths)
+        l.length = 0;
+    const rapidjson::ParseResult result =
+        parseInto(doc, reinterpret_cast<const char16_t*>(text.utf16()), only, lengths);
     if (result.IsError()) {
         if (error)
             *error = QStringLiteral("not valid JSON (%1 at offset %2)")

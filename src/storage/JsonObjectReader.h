@@ -41,13 +41,13 @@ private:
 
 // Parses `text` as one JSON object and hands it to `read`, which returns the record. Text that
 // is not one object is an error for the caller; a value of the wrong type marks the read damaged.
-// With `only` given, `read` finds just those members (see parseObject).
+// With `only` given, `read` finds just those members; `lengths` are measured (see parseObject).
 template <typename Read>
-auto readObject(const QString& text, StoredFileReadReport* report, Read read, MemberNames only = {})
-    -> std::optional<decltype(read(std::declval<JsonObjectReader&>()))>
+auto readObject(const QString& text, StoredFileReadReport* report, Read read, MemberNames only = {},
+                ArrayLengths lengths = {}) -> std::optional<decltype(read(std::declval<JsonObjectReader&>()))>
 {
     QString error;
-    const auto doc = parseObject(text, &error, only);
+    const auto doc = parseObject(text, &error, only, lengths);
     if (!doc) {
         if (report)
             *report = {error, true};

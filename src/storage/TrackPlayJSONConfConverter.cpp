@@ -5,6 +5,9 @@
 #include "storage/JsonObjectReader.h"
 #include "storage/JsonPrettyWriter.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace quavolin {
 
 namespace {
@@ -55,6 +58,18 @@ template <typename Form> void readDescription(json::JsonObjectReader& r, Form& f
     f.targKeyStringText = r.string(member::key);
     f.targStyleStringText = r.string(member::style);
     f.targTagsStringTexts = r.strings(member::tags);
+}
+
+// What a record needs of its file's arrays: each event array as long as the list of events and
+// a time for every lyric line. Why the arrays fall short, or "" when they do not.
+QString shortArrays(qsizetype events, std::initializer_list<qsizetype> eventArrays, qsizetype lyrics,
+                    qsizetype lyricTimes)
+{
+    if (std::any_of(eventArrays.begin(), eventArrays.end(), [events](qsizetype n) { return n < events; }))
+        return QStringLiteral("an event array is shorter than the list of events");
+    if (lyricTimes < lyrics)
+        return QStringLiteral("fewer lyric times than lyric lines");
+    return {};
 }
 
 int binBool(bool b)
@@ -165,14 +180,31 @@ std::optional<TrackPlayConfigDescJSONFormAlt>
 TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(const QString& input,
                                                                         StoredFileReadReport* report)
 {
-    return json::readObject(
-        input, report,
-        [](json::JsonObjectReader& r) {
+    // Measured, not built: a file the record cannot be made from must not reach a list either.
+    json::ArrayLength lengths[] = {{member::evMainTypes},    {member::evDurTypes},   {member::evOneShotTimes},
+                                   {member::evStartTimes},   {member::evEndTimes},   {member::evLyricAltRep},
+                                   {member::evNoteTexts},    {member::evColorSpecs}, {member::lyricTexts},
+                                   {member::lyricTimes}};
+    StoredFileReadReport local;
+    StoredFileReadReport& r = report ? *report : local;
+    auto desc = json::readObject(
+        input, &r,
+        [](json::JsonObjectReader& reader) {
             TrackPlayConfigDescJSONFormAlt f;
-            readDescription(r, f);
+            readDescription(reader, f);
             return f;
         },
-        descMembers);
+        descMembers, lengths);
+    if (!desc)
+        return desc;
+    r.error = shortArrays(lengths[0].length,
+                          {lengths[1].length, lengths[2].length, lengths[3].length, lengths[4].length,
+                           lengths[5].length, lengths[6].length, lengths[7].length},
+                          lengths[8].length, lengths[9].length);
+    if (r.error.isEmpty())
+        return desc;
+    r.damaged = true;
+    return std::nullopt;
 }
 
 std::optional<TrackPlayConfig> TrackPlayJSONConfConverter::GetTrackPlayConfigFromJSONFormAlt(
@@ -180,18 +212,18 @@ std::optional<TrackPlayConfig> TrackPlayJSONConfConverter::GetTrackPlayConfigFro
 {
     const qsizetype events = f.targEventMainTypesStringNames.size();
     const qsizetype lyrics = f.targLyricsActStrArrStringTexts.size();
-    const bool eventsComplete =
-        f.targEventDurationTypesStringNames.size() >= events &&
-        f.targEventOneShotDurTypeTrigTimesFloatTimes.size() >= events &&
-        f.targEventRegDurTypeTrigStartTimesFloatTimes.size() >= events &&
-        f.targEventRegDurTypeTrigEndTimesFloatTimes.size() >= events &&
-        f.targEventRegDurTypeLyricAltRepTypesStringNames.size() >= events &&
-        f.targEventLandmarkWithNoteMainTypeNoteTextStringTexts.size() >= events &&
-        f.targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts.size() >= events;
-    if (!eventsComplete || f.targLyricsTrigTimeArrFloatTimes.size() < lyrics) {
+    const QString shortBy = shortArrays(events,
+                                        {f.targEventDurationTypesStringNames.size(),
+                                         f.targEventOneShotDurTypeTrigTimesFloatTimes.size(),
+                                         f.targEventRegDurTypeTrigStartTimesFloatTimes.size(),
+                                         f.targEventRegDurTypeTrigEndTimesFloatTimes.size(),
+                                         f.targEventRegDurTypeLyricAltRepTypesStringNames.size(),
+                                         f.targEventLandmarkWithNoteMainTypeNoteTextStringTexts.size(),
+                                         f.targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts.size()},
+                                        lyrics, f.targLyricsTrigTimeArrFloatTimes.size());
+    if (!shortBy.isEmpty()) {
         if (error)
-            *error = eventsComplete ? QStringLiteral("fewer lyric times than lyric lines")
-                                    : QStringLiteral("an event array is shorter than the list of events");
+            *error = shortBy;
         return std::nullopt;
     }
 

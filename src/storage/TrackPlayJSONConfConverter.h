@@ -19,8 +19,9 @@ public:
     [[nodiscard]] static QString GetJSONFormStringFromTrackPlayConfig(const TrackPlayConfig& input1, bool input2);
     [[nodiscard]] static std::optional<TrackPlayConfigJSONFormAlt>
     GetTrackPlayConfigJSONFormAltFromString(const QString& input, StoredFileReadReport* report = nullptr);
-    // The description alone, for lists of many tracks; the text is checked as a whole all the
-    // same, so a text this refuses is one the full read refuses too.
+    // The description alone, for lists of many tracks. It refuses exactly the texts that
+    // ReadTrackPlayConfig refuses: the text is checked as a whole, and the arrays the record
+    // needs are measured without being built.
     [[nodiscard]] static std::optional<TrackPlayConfigDescJSONFormAlt>
     GetTrackPlayConfigDescJSONFormAltFromString(const QString& input, StoredFileReadReport* report = nullptr);
     // Fails when an event array or the lyric time array is shorter than its count.

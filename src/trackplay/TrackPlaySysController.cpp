@@ -6,6 +6,7 @@
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
+#include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
@@ -63,8 +64,14 @@ bool isMissingTrack(const QString& audioPath)
 TrackPlaySysController::TrackPlaySysController(Services services, QObject* parent)
     : QObject(parent), m_s(std::move(services))
 {
-    const float offset = GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsTrackPlay;
-    m_uiScale = std::clamp((UiCanvas::kBaseScaleFactor + offset) / UiCanvas::kBaseScaleFactor, 0.5, 2.0);
+    // The layout watcher sets this screen's factor (base, platform and user offsets) only after
+    // the screen is made, so the stage follows the canvas rather than reading the settings.
+    UiCanvas* canvas = m_s.tags && !m_s.tags->all(ResponsiveUIController::mainCanvasTag()).isEmpty()
+                           ? m_s.tags->find<UiCanvas>(ResponsiveUIController::mainCanvasTag())
+                           : nullptr;
+    if (canvas)
+        connect(canvas, &UiCanvas::scaleFactorChanged, this, [this, canvas] { followCanvasScale(canvas); });
+    followCanvasScale(canvas);
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
     if (Platform* platform = GlobalStatics::targPlatform)
         connect(platform, &Platform::foregroundChanged, this, &TrackPlaySysController::onForegroundChanged);
@@ -81,6 +88,15 @@ template <typename T> void TrackPlaySysController::set(T& field, const T& value,
 {
     if (assignIfChanged(field, value))
         emit(this->*changed)();
+}
+
+// At the unadjusted factor the stage fills the window's height with 240 units; bounded so that
+// a stage scaled far down or up still fits and reads.
+void TrackPlaySysController::followCanvasScale(const UiCanvas* canvas)
+{
+    const double factor = canvas ? canvas->scaleFactor() : UiCanvas::kBaseScaleFactor;
+    set(m_uiScale, std::clamp(factor / UiCanvas::kBaseScaleFactor, 0.5, 2.0),
+        &TrackPlaySysController::uiScaleChanged);
 }
 
 // ---- Entries -------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 namespace quavolin {
 
 class AudioPlayer;
+class UiCanvas;
 
 // The track play screen: loads a track (alone, as the editor's preview, the built-in sample or
 // one of a setlist), builds its cues, waits on the start panel, follows the audio once per
@@ -56,7 +57,8 @@ class TrackPlaySysController : public QObject, public TrackPlayInitialisers
                    isIncInPlaylistButFinishedVarIsActiveChanged)
     Q_PROPERTY(
         bool isInSkipTrackPlaylistMode READ isInSkipTrackPlaylistMode NOTIFY isInSkipTrackPlaylistModeChanged)
-    Q_PROPERTY(double uiScale READ uiScale CONSTANT)
+    // The stage's size against the canvas's unadjusted scale factor.
+    Q_PROPERTY(double uiScale READ uiScale NOTIFY uiScaleChanged)
     Q_PROPERTY(quavolin::TrackPlayCueEngine* cue READ cue CONSTANT)
     Q_PROPERTY(quavolin::TrackPlayScrubPlayHeadCont* targTrackPlayScrubPlayHeadCont READ playHead CONSTANT)
     Q_PROPERTY(quavolin::TrackPlaySetlistPicker* skipTrackList READ skipTrackList CONSTANT)
@@ -162,6 +164,7 @@ signals:
     void isIncInPlaylistVarIsActiveChanged();
     void isIncInPlaylistButFinishedVarIsActiveChanged();
     void isInSkipTrackPlaylistModeChanged();
+    void uiScaleChanged();
 
 private:
     using Signal = void (TrackPlaySysController::*)();
@@ -171,6 +174,7 @@ private:
     void stepScrubbing();
     void reachTrackEnd();
     void onForegroundChanged(bool inForeground);
+    void followCanvasScale(const UiCanvas* canvas);
     [[nodiscard]] bool hasLostFiles() const;
     void closeQuickTrackLibPicker();
 

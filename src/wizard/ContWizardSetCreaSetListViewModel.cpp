@@ -81,10 +81,14 @@ void ContWizardSetCreaSetListViewModel::moveRow(int from, int to)
 {
     if (from == to)
         return;
+    const int selected = selectedRow();
     // The model's destination is the row the moved one goes in front of, counted before the move.
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
     m_rows.move(from, to);
     endMoveRows();
+    // The same row stays selected, at another place.
+    if (selectedRow() != selected)
+        emit selectionChanged();
 }
 
 void ContWizardSetCreaSetListViewModel::remove(int row)

@@ -62,6 +62,7 @@ public:
     void renumber();
 
 signals:
+    // The selected row changed, or moved to another place.
     void selectionChanged();
 
 private:

@@ -217,8 +217,7 @@ std::optional<QString> ContWizardSetlistCrea::SetlistNameProblem(const StoredTra
     const QString& name = currSetlistNameChoiForSetlistCrea;
     // Names are told apart exactly: "Live" and "live" are two setlists.
     if (index.playlistTypeNames.contains(name, Qt::CaseSensitive)) {
-        return QStringLiteral(
-                   "Your library already has a setlist called \u201C%1\u201D. Please choose another name.")
+        return tr("Your library already has a setlist called \u201C%1\u201D. Please choose another name.")
             .arg(name);
     }
     const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::Check(name);

@@ -31,6 +31,8 @@ class ContWizardSetlistCrea : public QObject
     Q_PROPERTY(QString trackCountText READ trackCountText NOTIFY trackCountTextChanged)
     Q_PROPERTY(bool isPopupActive READ isPopupActive NOTIFY popupChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY popupChanged)
+    // The selected row of the popup, -1 for none.
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY popupChanged)
     // Layout units: 12.5 per row.
     Q_PROPERTY(double listHeight READ listHeight NOTIFY popupChanged)
     Q_PROPERTY(quavolin::ContWizardSetCreaSetListViewModel* rows READ rows CONSTANT)
@@ -73,6 +75,7 @@ public:
     [[nodiscard]] QString trackCountText() const { return m_trackCountText; }
     [[nodiscard]] bool isPopupActive() const { return m_isPopupActive; }
     [[nodiscard]] bool hasSelection() const { return m_rows.selectedRow() >= 0; }
+    [[nodiscard]] int selectedRow() const { return m_rows.selectedRow(); }
     [[nodiscard]] double listHeight() const { return m_listHeight; }
     [[nodiscard]] ContWizardSetCreaSetListViewModel* rows() { return &m_rows; }
 

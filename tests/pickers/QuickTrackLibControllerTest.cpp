@@ -104,7 +104,8 @@ TEST_F(QuickTrackLib, LeavesOutAndLogsAConfigurationThatDoesNotParseAndKeepsItsF
     LogCatcher log;
     open();
     EXPECT_EQ(listed(), Strings{"Fine"});
-    EXPECT_TRUE(log.warnings().filter(QStringLiteral("broken.wav")).size() == 1) << log.warnings().join('\n').toStdString();
+    EXPECT_TRUE(log.warnings().filter(QStringLiteral("broken.wav")).size() == 1)
+        << log.warnings().join('\n').toStdString();
     EXPECT_EQ(files::readWholeFile(StoredDataPaths::trackConfigFile(broken)), damaged);
     // Its files are there, so the index keeps it for the library to deal with.
     EXPECT_EQ(index(), (Strings{"broken.wav", "fine.wav"}));
@@ -132,12 +133,11 @@ TEST_P(QuickTrackLibSearch, MatchesPartsOfNamesCaseSensitively)
     EXPECT_DOUBLE_EQ(picker.listContentHeight(), double(GetParam().listed.size()) * 15.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pickers, QuickTrackLibSearch,
-                         ::testing::Values(SearchCase{"live", {"live set", "Alive"}},
-                                           SearchCase{"Live", {"Live at Home"}},
-                                           SearchCase{"", {"Live at Home", "live set", "Alive", "LIVE", "Studio"}},
-                                           SearchCase{" ", {"Live at Home", "live set"}},
-                                           SearchCase{"nothing", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, QuickTrackLibSearch,
+    ::testing::Values(SearchCase{"live", {"live set", "Alive"}}, SearchCase{"Live", {"Live at Home"}},
+                      SearchCase{"", {"Live at Home", "live set", "Alive", "LIVE", "Studio"}},
+                      SearchCase{" ", {"Live at Home", "live set"}}, SearchCase{"nothing", {}}));
 
 TEST_F(QuickTrackLib, ATapChoosesTheRowAndRebuildsTheListWithoutTheSearch)
 {
@@ -217,14 +217,19 @@ TEST_P(QuickTrackLibDelivery, GoesToTheAskingScreenOnlyAndClosesInEveryCase)
 INSTANTIATE_TEST_SUITE_P(
     Pickers, QuickTrackLibDelivery,
     ::testing::Values(
-        DeliveryCase{Origin::ContWizard, Dest::ContWizardSetCreaChoi, "ContWizardScene",
+        DeliveryCase{Origin::ContWizard,
+                     Dest::ContWizardSetCreaChoi,
+                     "ContWizardScene",
                      {"SetCrea FilePath|<path>|Song|close"}},
-        DeliveryCase{Origin::TrackLibPlayEd, Dest::TrackLibPlayEdTrackListAddChoi, "TrackLibraryPlaylistEdScene",
+        DeliveryCase{Origin::TrackLibPlayEd,
+                     Dest::TrackLibPlayEdTrackListAddChoi,
+                     "TrackLibraryPlaylistEdScene",
                      {"PlayEd <path>"}},
         // The playlist editor does not exist yet: nobody takes the track.
         DeliveryCase{Origin::TrackLibPlayEd, Dest::TrackLibPlayEdTrackListAddChoi, "", {}},
         // A destination that does not belong to the origin goes nowhere, even with a taker.
-        DeliveryCase{Origin::ContWizard, Dest::TrackLibPlayEdTrackListAddChoi, "TrackLibraryPlaylistEdScene", {}},
+        DeliveryCase{
+            Origin::ContWizard, Dest::TrackLibPlayEdTrackListAddChoi, "TrackLibraryPlaylistEdScene", {}},
         DeliveryCase{Origin::TrackLibPlayEd, Dest::ContWizardSetCreaChoi, "ContWizardScene", {}}));
 
 TEST_F(QuickTrackLib, OkWithoutAChoiceDeliversNothingAndCloses)

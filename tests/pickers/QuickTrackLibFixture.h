@@ -39,8 +39,8 @@ protected:
         GlobalStatics::targPlatform = &platform;
         GlobalStatics::targGenLoadOvCont = &overlay;
         writeIndex({});
-        tester = std::make_unique<QAbstractItemModelTester>(picker.entries(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            picker.entries(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     ~QuickTrackLibFixture() override
     {
@@ -68,14 +68,16 @@ protected:
     {
         TrackLibraryPlaylistConfig p = TrackLibraryPlaylistConfig::blank(name);
         p.targTrackFileLocPaths = tracks;
-        const QString text = TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(p, true);
+        const QString text =
+            TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(p, true);
         EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::playlistFile(dataDir(), name), text.toUtf8()));
     }
     // The file names of a setlist's tracks, in order.
     [[nodiscard]] Strings playlistTracks(const QString& name) const
     {
         const auto text = files::readWholeText(StoredDataPaths::playlistFile(dataDir(), name));
-        const auto p = text ? TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(*text) : std::nullopt;
+        const auto p = text ? TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(*text)
+                            : std::nullopt;
         EXPECT_TRUE(p.has_value()) << name.toStdString();
         Strings out;
         for (const QString& path : p ? p->targTrackFileLocPaths : QStringList())
@@ -141,7 +143,10 @@ protected:
         picker.UpdateEntryListUIRep(term);
         step();
     }
-    void registerReceiver(const QString& sceneName) { tags.add(SceneNames::controllerTag(sceneName), &receiver); }
+    void registerReceiver(const QString& sceneName)
+    {
+        tags.add(SceneNames::controllerTag(sceneName), &receiver);
+    }
 
     QTemporaryDir dir;
     ConfigurablePlatform platform;

@@ -51,7 +51,8 @@ TEST_F(QuickTrackLibLaunch, AnObjectOfTheWrongKindUnderAPickerTagIsNotTaken)
     setter.SetGlobalStatics();
     EXPECT_EQ(GlobalStatics::targContexFileChoiController, nullptr);
     EXPECT_EQ(GlobalStatics::targQuickTrackLibController, nullptr);
-    EXPECT_EQ(log.warnings().filter(QStringLiteral("instead of")).size(), 2) << log.warnings().join('\n').toStdString();
+    EXPECT_EQ(log.warnings().filter(QStringLiteral("instead of")).size(), 2)
+        << log.warnings().join('\n').toStdString();
 }
 
 } // namespace

@@ -21,6 +21,7 @@ struct ScreenSize
     int width;
     int height;
     const char* suffix;
+    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.suffix; }
 };
 
 class QuickTrackLibPanelView : public QuickTrackLibFixture, public ::testing::WithParamInterface<ScreenSize>
@@ -36,7 +37,8 @@ protected:
     {
         for (const char* name : {"Opening Groove", "Live at the Harbour", "Midnight Ballad", "Encore Jam",
                                  "Soundcheck", "River Song", "Stadium Anthem (Live)", "First Dance"})
-            entries << addTrack(QString::fromLatin1(name).replace(' ', '_') + ".wav", QString::fromLatin1(name));
+            entries << addTrack(QString::fromLatin1(name).replace(' ', '_') + ".wav",
+                                QString::fromLatin1(name));
         writeIndex(entries);
         registerReceiver(SceneNames::contWizard());
         ASSERT_NO_FATAL_FAILURE(screen.addLayer(kPanel, &picker));
@@ -118,6 +120,54 @@ TEST_P(QuickTrackLibPanelView, BackClosesWithoutDelivering)
     EXPECT_FALSE(screen.isShown("quickTrackLibCard"));
 }
 
+TEST_P(QuickTrackLibPanelView, AReopenedPanelShowsNoTermOfTheLastRequest)
+{
+    show();
+    typeSearch("Live");
+    screen.click("quickTrackLibBack");
+    settle();
+    ASSERT_FALSE(picker.isCurrActive());
+
+    open();
+    settle();
+    EXPECT_EQ(searchText(), "") << "the whole library is listed";
+    EXPECT_EQ(listed().size(), 8u);
+}
+
+TEST_P(QuickTrackLibPanelView, ATapFarDownALongListKeepsItInView)
+{
+    for (int i = 1; i <= 16; ++i)
+        entries << addTrack(QStringLiteral("extra%1.wav").arg(i), QStringLiteral("Extra Track %1").arg(i));
+    show();
+    QQuickItem* list = screen.item("quickTrackLibList");
+    ASSERT_NE(list, nullptr);
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    ASSERT_GT(end, 0.0) << "the list must be long enough to scroll";
+    list->setProperty("contentY", end);
+    settle(100);
+    const QByteArray last = "quickTrackLibRow" + QByteArray::number(entries.size() - 1);
+    screen.click(last.constData());
+    settle(100);
+    ASSERT_EQ(picker.currEntryChoiAudPathIfApp(), entries.last());
+    // Within the pixel snapping of the rows.
+    EXPECT_NEAR(list->property("contentY").toDouble(), end, 2.0) << "the rebuilt list stays where it was";
+    ASSERT_NE(screen.item(last.constData()), nullptr);
+    EXPECT_TRUE(screen.item(last.constData())->property("isChosen").toBool());
+
+    typeSearch("Soundcheck");
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), 0.0) << "a new search starts at the top";
+    // The one row of the search is row 20 of the whole list, far below the top.
+    screen.click("quickTrackLibRow0");
+    settle(100);
+    ASSERT_EQ(picker.currEntryChoiName(), "Soundcheck");
+    QQuickItem* chosen = screen.item("quickTrackLibRow20");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->property("isChosen").toBool());
+    const double top = chosen->y() - list->property("contentY").toDouble();
+    EXPECT_GE(top, 0.0);
+    EXPECT_LE(top + chosen->height(), list->height() + 0.5) << "the chosen track is in view";
+}
+
 TEST_P(QuickTrackLibPanelView, AnEmptyLibrarySaysSo)
 {
     ASSERT_NO_FATAL_FAILURE(screen.addLayer(kPanel, &picker));
@@ -128,7 +178,8 @@ TEST_P(QuickTrackLibPanelView, AnEmptyLibrarySaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickers, QuickTrackLibPanelView,
-                         ::testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{720, 1280, "720x1280"}),
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"},
+                                           ScreenSize{720, 1280, "720x1280"}),
                          [](const auto& info) { return std::string(info.param.suffix); });
 
 } // namespace

@@ -22,8 +22,8 @@ public:
     {
         calls.push_back(QStringLiteral("TrackCrea %1|%2").arg(p, n).toStdString());
     }
-    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p, const QString& n,
-                                           bool closePopup) override
+    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p,
+                                           const QString& n, bool closePopup) override
     {
         calls.push_back(QStringLiteral("SetCrea %1|%2|%3|%4")
                             .arg(kind == ContWizardSetCreaTrackTypes::FilePath ? "FilePath" : "?", p, n,

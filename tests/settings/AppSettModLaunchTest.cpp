@@ -5,14 +5,6 @@
 #include "SettingsServices.h"
 #include "support/LogCatcher.h"
 
-#include "core/GlobalStatics.h"
-#include "engine/SceneHost.h"
-#include "library/TrackLibraryScene.h"
-#include "settings/AppSettModScene.h"
-
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quavolin;
@@ -23,55 +15,29 @@ TEST(AppSettModLaunch, TheLibraryOpensTheSettingsWhoseSavedSizeTheLibraryIsThenD
 {
     LogCatcher log;
     test::SettingsServices s;
-    s.tags.remove(SceneNames::controllerTag(SceneNames::trackLibrary()),
-                  s.scenes.screen(SceneNames::trackLibrary()));
+    test::ShownScreens shown(s, s.layout, s.canvas, {1280, 720});
+    s.defineRealScreens(shown);
+    shown.nav.LoadInitScene(true);
+    ASSERT_TRUE(shown.settle());
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    ScreenRegistry screens;
-    SceneHost host(engine, s.clock, s.tags, screens);
-    screens.define(SceneNames::trackLibrary(),
-                   TrackLibraryScene::definition(s.clock, s.tags, &host, &s.fileChooser));
-    screens.define(SceneNames::appSettMod(),
-                   AppSettModScene::definition(s.tags, test::SettingsServices::kPixelsPerUnitPerFactor));
-    QQuickWindow window;
-    window.resize(1280, 720);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    host.setLayer(SceneLayer::Content, window.contentItem());
-
-    SceneChangeController nav({&s.clock, &host, &s.tags, &s.platform, &s.overlay, &s.layout, {}});
-    GlobalStatics::targSceneChangeController = &nav;
-    const auto settled = [&] {
-        return nav.hasLoadedInitScene() && nav.mainState() == SceneChangeContState::Idle;
-    };
-    nav.initSceneLoadFinAllow = true;
-    nav.LoadInitScene(true);
-    ASSERT_TRUE(s.stepUntil(settled, 30));
-
-    auto* library =
-        s.tags.find<TrackLibrarySysController>(SceneNames::controllerTag(SceneNames::trackLibrary()));
+    auto* library = shown.controller<TrackLibrarySysController>(SceneNames::trackLibrary());
     ASSERT_NE(library, nullptr);
     library->GoToAppSettings();
-    s.step();
-    ASSERT_TRUE(s.stepUntil(settled, 30));
-    EXPECT_EQ(nav.lastLoadedSceneName(), SceneNames::appSettMod());
-    auto* settings =
-        s.tags.find<AppSettModSysController>(SceneNames::controllerTag(SceneNames::appSettMod()));
+    ASSERT_TRUE(shown.settle());
+    EXPECT_EQ(shown.nav.lastLoadedSceneName(), SceneNames::appSettMod());
+    auto* settings = shown.controller<AppSettModSysController>(SceneNames::appSettMod());
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isInitialized());
 
     settings->appWideScale()->setValue(2.0);
     settings->GenSaveAndExit();
-    s.step();
-    ASSERT_TRUE(s.stepUntil(settled, 30));
-    EXPECT_EQ(nav.lastLoadedSceneName(), SceneNames::trackLibrary());
+    ASSERT_TRUE(shown.settle());
+    EXPECT_EQ(shown.nav.lastLoadedSceneName(), SceneNames::trackLibrary());
     EXPECT_DOUBLE_EQ(s.canvas.scaleFactor(), 12.0);
-    library = s.tags.find<TrackLibrarySysController>(SceneNames::controllerTag(SceneNames::trackLibrary()));
+    library = shown.controller<TrackLibrarySysController>(SceneNames::trackLibrary());
     ASSERT_NE(library, nullptr);
     EXPECT_DOUBLE_EQ(library->unit(), 12.0 * test::SettingsServices::kPixelsPerUnitPerFactor);
 
-    GlobalStatics::targSceneChangeController = &s.nav;
     EXPECT_EQ(log.warnings().filter("qml", Qt::CaseInsensitive), QStringList());
 }
 

@@ -135,7 +135,8 @@ TEST_P(AppSettModSceneView, TheSlidersTheSampleTrackChoiceAndTheNotices)
     screen.click("noticesButton");
     settle();
     EXPECT_TRUE(screen.isShown("noticesPanel"));
-    for (const char* component : {"notice-Qt 6", "notice-libsndfile", "notice-RapidJSON"})
+    for (const char* component : {"notice-Qt 6", "notice-libsndfile", "notice-RapidJSON",
+                                  "notice-libjpeg-turbo", "notice-PulseAudio"})
         EXPECT_NE(item(component), nullptr) << component;
     screen.screenshot(QStringLiteral("notices"));
     screen.click("noticesOkButton");

@@ -3,6 +3,8 @@
 
 #include "core/GlobalStatics.h"
 #include "engine/FileHelpers.h"
+#include "library/TrackLibraryScene.h"
+#include "settings/AppSettModScene.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
 #include "storage/StoredDataPaths.h"
 
@@ -42,6 +44,16 @@ std::optional<StoredAppSettingsRuntimeRep> SettingsServices::savedSettings() con
     if (!text)
         return std::nullopt;
     return StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
+}
+
+void SettingsServices::defineRealScreens(ShownScreens& shown)
+{
+    tags.remove(SceneNames::controllerTag(SceneNames::trackLibrary()),
+                scenes.screen(SceneNames::trackLibrary()));
+    shown.screens.define(SceneNames::trackLibrary(),
+                         TrackLibraryScene::definition(clock, tags, &shown.host, &fileChooser));
+    shown.screens.define(SceneNames::appSettMod(),
+                         AppSettModScene::definition(tags, kPixelsPerUnitPerFactor));
 }
 
 void SettingsServices::saveSettings() const

@@ -4,6 +4,7 @@
 #include "library/LibraryServices.h"
 
 #include "core/ResponsiveUIController.h"
+#include "core/ShownScreens.h"
 #include "settings/AppSettModSysController.h"
 #include "storage/StoredAppSettingsRuntimeRep.h"
 
@@ -31,6 +32,8 @@ public:
     // The settings file as it lies on disk; nothing if there is none.
     [[nodiscard]] std::optional<StoredAppSettingsRuntimeRep> savedSettings() const;
     void saveSettings() const;
+    // The library and the settings screen with their real QML and controllers in `shown`.
+    void defineRealScreens(ShownScreens& shown);
 
     UiCanvas overlayCanvas{kPixelsPerUnitPerFactor};
     ResponsiveUIController layout{clock, tags, platform, &overlayCanvas};

@@ -426,27 +426,32 @@ TrackPlayConfigDescJSONFormAlt descriptionOf(const TrackPlayConfigJSONFormAlt& f
 }
 
 // Lists read only a track's description. Over the same corrupted files that read must refuse
-// exactly what the whole read refuses, and find the description the whole read finds.
+// exactly what the whole read (as far as the record) refuses, or the list would offer tracks
+// that cannot be played, and find the description the whole read finds.
 TEST(TrackConfigDescriptionFuzzTest, AgreesWithTheWholeRead)
 {
     constexpr int kVariants = 10000;
     const QByteArray sample = trackConfigSample().toUtf8();
     Mutator mutator(20240614u);
     int accepted = 0;
+    int refusedForShortArrays = 0;
     for (int i = 0; i < kVariants; ++i) {
         const QString text = QString::fromUtf8(mutator.mutate(sample));
         StoredFileReadReport descReport;
-        const auto whole = TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(text);
+        const auto form = TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(text);
+        const auto record = TrackPlayJSONConfConverter::ReadTrackPlayConfig(text);
         const auto desc = TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(text, &descReport);
-        ASSERT_EQ(desc.has_value(), whole.has_value()) << "variant " << i << ": " << text.toStdString();
+        ASSERT_EQ(desc.has_value(), record.has_value()) << "variant " << i << ": " << text.toStdString();
         if (!desc) {
             ASSERT_FALSE(descReport.error.isEmpty()) << "variant " << i;
+            refusedForShortArrays += form ? 1 : 0;
             continue;
         }
         ++accepted;
-        ASSERT_TRUE(*desc == descriptionOf(*whole)) << "variant " << i << ": " << text.toStdString();
+        ASSERT_TRUE(*desc == descriptionOf(*form)) << "variant " << i << ": " << text.toStdString();
     }
     EXPECT_GT(accepted, kVariants / 10);
+    EXPECT_GT(refusedForShortArrays, 0) << "no variant tried the arrays' lengths";
 }
 
 } // namespace

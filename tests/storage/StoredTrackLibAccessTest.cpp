@@ -101,9 +101,15 @@ TEST_F(StoredTrackLibAccessTest, EntriesOfFilesThatDoNotParseAreRefusedWithAReas
 {
     const QString audio = folder.addTrack("a.mp3");
     folder.put(StoredDataPaths::trackConfigFile(audio), "not json");
+    const QString unplayable = folder.addTrack("b.mp3");
+    folder.put(StoredDataPaths::trackConfigFile(unplayable),
+               R"({"targNameStringText": "B", "targLyricsActStrArrStringTexts": ["x"]})");
     folder.put(folder.playlistPath("P"), "[]");
     QString error;
     EXPECT_FALSE(access().FillTrackEntry(audio, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(access().FillTrackEntry(unplayable, &error).has_value()) << "valid JSON, but no record";
     EXPECT_FALSE(error.isEmpty());
     error.clear();
     EXPECT_FALSE(access().FillPlaylistEntry("P", &error).has_value());

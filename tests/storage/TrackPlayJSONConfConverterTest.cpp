@@ -483,6 +483,80 @@ INSTANTIATE_TEST_SUITE_P(
                         "N", {}, false}),
     [](const auto& info) { return info.param.name; });
 
+struct DescriptionLengthCase
+{
+    const char* name;
+    const char* text;
+    bool refused;
+};
+
+class TrackPlayDescriptionLengthTest : public ::testing::TestWithParam<DescriptionLengthCase>
+{
+};
+
+// The arrays the description read skips must still be long enough for the record, measured as the
+// whole read measures them, or a list would offer a track that cannot be opened.
+TEST_P(TrackPlayDescriptionLengthTest, IsRefusedWhereTheRecordIs)
+{
+    const DescriptionLengthCase& c = GetParam();
+    ASSERT_EQ(!TrackPlayJSONConfConverter::ReadTrackPlayConfig(c.text).has_value(), c.refused)
+        << "the whole read disagrees with the case";
+    StoredFileReadReport report;
+    const auto desc = TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(c.text, &report);
+    EXPECT_EQ(!desc.has_value(), c.refused);
+    EXPECT_EQ(!report.error.isEmpty(), c.refused) << report.error.toStdString();
+    EXPECT_EQ(report.damaged, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrackPlayDescriptionLengthTest,
+    ::testing::Values(
+        DescriptionLengthCase{"FewerLyricTimes",
+                              R"({"targLyricsActStrArrStringTexts": ["a", "b"], "targLyricsTrigTimeArrFloatTimes": [1],
+                                  "targNameStringText": "N"})",
+                              true},
+        DescriptionLengthCase{"LyricTimesNotAnArray",
+                              R"({"targLyricsActStrArrStringTexts": ["a"], "targLyricsTrigTimeArrFloatTimes": {"0": 1}})",
+                              true},
+        DescriptionLengthCase{"EventArraysMissing", R"({"targEventMainTypesStringNames": ["OnlyLandmark"]})", true},
+        DescriptionLengthCase{
+            "OneEventArrayShort",
+            R"({"targEventMainTypesStringNames": ["OnlyLandmark", "LandmarkWithNote"],
+                "targEventDurationTypesStringNames": ["OneShot", "Region"],
+                "targEventOneShotDurTypeTrigTimesFloatTimes": [1, 2],
+                "targEventRegDurTypeTrigStartTimesFloatTimes": [0, 0],
+                "targEventRegDurTypeTrigEndTimesFloatTimes": [0, 0],
+                "targEventRegDurTypeLyricAltRepTypesStringNames": ["None", "None"],
+                "targEventLandmarkWithNoteMainTypeNoteTextStringTexts": ["", "Solo"],
+                "targEventLandmarkMainTypeNoteColorSpecFormatsStringTexts": ["(HC)HCRed"]})",
+            true},
+        DescriptionLengthCase{"TimesOnlyInsideAnotherMember",
+                              R"({"targLyricsActStrArrStringTexts": ["a"],
+                                  "other": {"targLyricsTrigTimeArrFloatTimes": [1]}})",
+                              true},
+        DescriptionLengthCase{"TheFirstOfTwoTimeArraysIsShort",
+                              R"({"targLyricsActStrArrStringTexts": ["a"], "targLyricsTrigTimeArrFloatTimes": [],
+                                  "targLyricsTrigTimeArrFloatTimes": [1]})",
+                              true},
+        DescriptionLengthCase{"TheFirstOfTwoTimeMembersIsNoArray",
+                              R"({"targLyricsActStrArrStringTexts": ["a"], "targLyricsTrigTimeArrFloatTimes": 5,
+                                  "targLyricsTrigTimeArrFloatTimes": [1]})",
+                              true},
+        DescriptionLengthCase{"TheFirstOfTwoTimeArraysIsLongEnough",
+                              R"({"targLyricsActStrArrStringTexts": ["a"], "targLyricsTrigTimeArrFloatTimes": [1],
+                                  "targLyricsTrigTimeArrFloatTimes": []})",
+                              false},
+        DescriptionLengthCase{"LongerArraysAreCut",
+                              R"({"targLyricsActStrArrStringTexts": ["a"], "targLyricsTrigTimeArrFloatTimes": [1, 2, 3],
+                                  "targEventDurationTypesStringNames": ["OneShot"]})",
+                              false},
+        // Elements of the wrong type, nested or not, still hold their places.
+        DescriptionLengthCase{"ElementsOfAnyKindCount",
+                              R"({"targLyricsTrigTimeArrFloatTimes": [[1, 2, 3], {"a": [4]}, null],
+                                  "targLyricsActStrArrStringTexts": [1, ["x", "y"], "c"]})",
+                              false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(TrackPlayJSONConfConverterTest, TheDescriptionIsRefusedWhereverTheTextIsBroken)
 {
     for (const char* text : {R"({"targNameStringText": "N", "targLyricsActStrArrStringTexts": ["a",]})",

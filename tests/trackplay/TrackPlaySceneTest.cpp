@@ -151,6 +151,9 @@ TEST_P(TrackPlaySceneView, ASetlistWithItsPickersAndBothEnds)
     EXPECT_TRUE(isShown("skipTrackList"));
     EXPECT_FALSE(item("pickerConfirm")->isEnabled()) << "OK waits for a choice";
     click("setlistEntry2");
+    const QQuickItem* ripple = item("setlistEntry2")->findChild<QQuickItem*>("pressRippleDisc");
+    ASSERT_NE(ripple, nullptr) << "a setlist row answers a press as every button does";
+    EXPECT_TRUE(ripple->isVisible());
     settle();
     EXPECT_EQ(controller->skipTrackList()->choice(), 2);
     screenshot("skip-list");

@@ -3,6 +3,7 @@
 #include "QmlSceneTest.h"
 
 #include <QColor>
+#include <QImage>
 #include <QTest>
 #include <cmath>
 
@@ -43,6 +44,22 @@ Item {
 }
 )";
 
+// A quiet button draws no background of its own, so only the ripple could show past its
+// rounded corners.
+const QByteArray kRoundedQuietButton = R"(
+import QtQuick
+import Quavolin.Shell
+Item {
+    Rectangle { anchors.fill: parent; color: "#101114" }
+    Rectangle {
+        x: 100; y: 200; width: 400; height: 100; radius: 30
+        color: "transparent"
+        PressRipple { id: ripple; objectName: "ripple"; anchors.fill: parent }
+        MouseArea { anchors.fill: parent; onPressed: mouse => ripple.start(mouse.x, mouse.y) }
+    }
+}
+)";
+
 class PressRippleTest : public QmlSceneTest
 {
 protected:
@@ -59,7 +76,7 @@ protected:
     [[nodiscard]] bool running() const { return ripple->property("isTriggered").toBool(); }
     [[nodiscard]] QPointF discCentre() const
     {
-        return {disc->x() + disc->width() / 2, disc->y() + disc->height() / 2};
+        return disc->mapToItem(ripple, QPointF(disc->width() / 2, disc->height() / 2));
     }
     [[nodiscard]] double alpha() const { return disc->property("color").value<QColor>().alphaF(); }
     // The diameter and alpha shown once the course has passed `t`.
@@ -125,6 +142,27 @@ TEST_F(PressRippleTest, APressDuringARippleStartsItAgainAtTheNewPoint)
     EXPECT_LT(time(), 0.1);
     EXPECT_EQ(discCentre(), QPointF(350, 10));
     EXPECT_TRUE(running());
+}
+
+class PressRippleOnRoundedButton : public PressRippleTest
+{
+protected:
+    void SetUp() override { showButton(kRoundedQuietButton); }
+};
+
+TEST_F(PressRippleOnRoundedButton, CoversTheButtonButNotWhatLiesBeyondItsRoundedCorners)
+{
+    const QColor background(0x10, 0x11, 0x14);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(300, 250));
+    after(0.2);
+    ASSERT_TRUE(running());
+    EXPECT_EQ(discCentre(), QPointF(200, 50));
+    const QImage shown = window.grabWindow();
+    EXPECT_NE(shown.pixelColor(300, 250), background);
+    EXPECT_NE(shown.pixelColor(112, 250), background) << "near the middle of the left edge";
+    for (const QPoint corner : {QPoint(101, 201), QPoint(498, 201), QPoint(101, 298), QPoint(498, 298)})
+        EXPECT_EQ(shown.pixelColor(corner), background) << corner.x() << ", " << corner.y();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(300, 250));
 }
 
 struct CurveCase

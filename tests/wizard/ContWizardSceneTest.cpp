@@ -263,6 +263,36 @@ TEST_P(ContWizardSceneView, TheSetlistPathInsideTheWizard)
               QStringList{"InitTrackLibraryPlaylistEd Saturday Matinee"});
 }
 
+TEST_P(ContWizardSceneView, AButtonRipplesWherePressedOnlyWhileItCanBeUsed)
+{
+    show(returning());
+    const auto rippleOf = [this](const char* button) -> QQuickItem* {
+        QQuickItem* found = screen->item(button);
+        const QList<QQuickItem*> children = found ? found->childItems() : QList<QQuickItem*>();
+        for (QQuickItem* child : children) {
+            if (child->objectName() == QLatin1String("pressRipple"))
+                return child;
+        }
+        ADD_FAILURE() << button << " has no ripple";
+        return nullptr;
+    };
+    QQuickItem* create = rippleOf("createButton");
+    ASSERT_NE(create, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click("createButton"));
+    EXPECT_TRUE(create->property("isTriggered").toBool());
+    const QPointF centre(create->width() / 2, create->height() / 2);
+    EXPECT_NEAR(create->property("currTargPos").toPointF().x(), centre.x(), 1.0);
+    EXPECT_NEAR(create->property("currTargPos").toPointF().y(), centre.y(), 1.0);
+    settle();
+
+    tapAndSettle("newTrackButton");
+    QQuickItem* next = rippleOf("trackFilePageNext");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click("trackFilePageNext"));
+    EXPECT_FALSE(next->property("isTriggered").toBool()) << "next still waits for the file and the name";
+    EXPECT_TRUE(isShown("trackFilePage"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ContWizardSceneView,
                          ::testing::Values(ScreenSize{1280, 720, "1280x720"},
                                            ScreenSize{720, 1280, "720x1280"}),

@@ -236,6 +236,40 @@ TEST_P(SetlistView, ThePopupSelectsMovesDeletesAndCloses)
                            s.musicPath("Quiet Ballad.wav")}));
 }
 
+TEST_P(SetlistView, AMoveRoundTheEndOfALongListKeepsTheTrackInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(openSetlistPath());
+    constexpr int kRows = 30;
+    for (int i = 0; i < kRows; ++i) {
+        const QString& name = kTracks[i % kTracks.size()];
+        wizard->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath,
+                                                  s.musicPath(name + QStringLiteral(".wav")), name, true);
+    }
+    click("viewChosenTracksButton");
+    settle();
+    QQuickItem* list = item("chosenTracksList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toDouble(), list->height()) << "the list must scroll";
+    const auto inSight = [&](int row) {
+        const QQuickItem* r = item(("chosenTrackRow" + QByteArray::number(row)).constData());
+        if (!r)
+            return false;
+        const double top = r->y() - list->property("contentY").toDouble();
+        return top >= -0.5 && top + r->height() <= list->height() + 0.5;
+    };
+
+    click("chosenTrackRow0");
+    click("moveUpButton");
+    settle(100);
+    EXPECT_EQ(setlist->selectedRow(), kRows - 1);
+    EXPECT_TRUE(inSight(kRows - 1)) << "the first track went to the end, and the list with it";
+
+    click("moveDownButton");
+    settle(100);
+    EXPECT_EQ(setlist->selectedRow(), 0);
+    EXPECT_TRUE(inSight(0)) << "and back round to the top";
+}
+
 TEST_P(SetlistView, AnEmptyPopupSaysSoAndOffersOnlyClose)
 {
     ASSERT_NO_FATAL_FAILURE(openSetlistPath());

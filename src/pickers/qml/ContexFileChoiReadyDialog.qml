@@ -27,6 +27,8 @@ Item {
         target: root.bridge
 
         function onOpenRequested() {
+            // The dialog keeps the last pick; a new request starts with none.
+            dialog.selectedFile = "";
             dialog.open();
         }
         function onCloseRequested() {

@@ -21,6 +21,16 @@ FadingLayer {
     fadeInMs: 180
     fadeOutMs: 220
 
+    // Every request starts with the whole library listed, so the field must not show the
+    // term of the last one.
+    Connections {
+        target: root.controller
+        function onIsActiveChanged() {
+            if (root.controller.isActive)
+                search.clear();
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -67,6 +77,21 @@ FadingLayer {
 
                 ListView {
                     id: list
+
+                    // A tap rebuilds the whole list, which would start again at the top; it
+                    // comes back where the tap left it, with the chosen track in view.
+                    property real keptContentY: -1
+
+                    function restoreAfterTap() {
+                        if (keptContentY < 0 || count === 0)
+                            return;
+                        contentY = Math.max(0, Math.min(keptContentY, contentHeight - height));
+                        keptContentY = -1;
+                        const chosen = root.controller.entries.chosenRow();
+                        if (chosen >= 0)
+                            positionViewAtIndex(chosen, ListView.Contain);
+                    }
+
                     objectName: "quickTrackLibList"
                     anchors.fill: parent
                     anchors.margins: 4
@@ -74,10 +99,17 @@ FadingLayer {
                     boundsBehavior: Flickable.StopAtBounds
                     contentHeight: root.controller.listContentHeight * root.u
                     ScrollBar.vertical: ScrollBar {}
+                    onCountChanged: {
+                        if (count > 0 && keptContentY >= 0)
+                            Qt.callLater(restoreAfterTap);
+                    }
                     delegate: QuickTrackLibRow {
                         width: list.width
                         height: root.controller.rowHeight * root.u
-                        onClicked: root.controller.ChooseEntry(index)
+                        onClicked: {
+                            list.keptContentY = list.contentY;
+                            root.controller.ChooseEntry(index);
+                        }
                     }
                 }
                 Text {

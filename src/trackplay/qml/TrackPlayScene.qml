@@ -6,7 +6,7 @@ import Quavolin.TrackPlay
 
 // The stage screen, landscape: top bar, the lyrics with the current line large, the chord
 // strip and the full-width timeline; panels and popups above. Everything is sized in layout
-// units of a 240-unit-tall screen, so it reads the same on a laptop and on a phone.
+// units, 240 of which fill the height at the canvas's unadjusted scale factor.
 Item {
     id: root
 

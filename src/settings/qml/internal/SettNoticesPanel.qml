@@ -29,7 +29,11 @@ FadingLayer {
         ["FLAC", qsTr("FLAC audio for libsndfile."),
          "Josh Coalson, Xiph.Org Foundation", qsTr("BSD 3-Clause License"), "https://xiph.org/flac/"],
         ["Opus", qsTr("Opus audio for libsndfile."),
-         "Xiph.Org Foundation and the Opus contributors", qsTr("BSD 3-Clause License"), "https://opus-codec.org"]
+         "Xiph.Org Foundation and the Opus contributors", qsTr("BSD 3-Clause License"), "https://opus-codec.org"],
+        ["libjpeg-turbo", qsTr("Decodes the JPEG thumbnails for Qt. This software is based in part on the work of the Independent JPEG Group."),
+         "the libjpeg-turbo project and the Independent JPEG Group", qsTr("IJG License, BSD 3-Clause License and zlib License"), "https://libjpeg-turbo.org"],
+        ["PulseAudio", qsTr("Sound output on Linux desktops, for Qt Multimedia."),
+         "the PulseAudio developers", qsTr("GNU Lesser General Public License v2.1 or later"), "https://www.freedesktop.org/wiki/Software/PulseAudio/"]
     ]
 
     objectName: "noticesPanel"

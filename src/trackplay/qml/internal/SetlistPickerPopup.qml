@@ -86,9 +86,14 @@ StageCard {
                 font.bold: true
                 color: Theme.accent
             }
+            PressRipple {
+                id: ripple
+                anchors.fill: parent
+            }
             MouseArea {
                 id: tap
                 anchors.fill: parent
+                onPressed: mouse => ripple.start(mouse.x, mouse.y)
                 onClicked: root.picker.select(entry.index)
             }
         }

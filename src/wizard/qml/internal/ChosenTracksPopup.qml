@@ -87,6 +87,15 @@ FadingLayer {
                         onClicked: root.setlist.TrigContexContButsForSetViewTargEnt(index)
                     }
                 }
+                // A move may carry the selected track past the end and round to the other one;
+                // the list follows it so that it never moves out of sight.
+                Connections {
+                    target: root.setlist
+                    function onPopupChanged() {
+                        if (root.setlist.selectedRow >= 0)
+                            list.positionViewAtIndex(root.setlist.selectedRow, ListView.Contain);
+                    }
+                }
                 Text {
                     id: emptyText
                     objectName: "chosenTracksEmpty"

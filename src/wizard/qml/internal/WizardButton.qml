@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// API: required u; label, glyph, detail (a second line: the button becomes a large choice tile), primary, quiet, available (false dims it under "unavailableOverlay" and swallows clicks); signal clicked().
+// API: required u; label, glyph, detail (a second line: the button becomes a large choice tile), primary, quiet, available (false dims it under "unavailableOverlay" and swallows clicks and the ripple "pressRipple"); signal clicked().
 import QtQuick
 import Quavolin.Shell
 
@@ -29,6 +29,12 @@ Rectangle {
          : (area.pressed ? Theme.surfaceRaisedPressed : (isTile ? Theme.surface : Theme.surfaceRaised))
     border.color: quiet || isTile ? Theme.surfaceRaised : "transparent"
     border.width: quiet || (isTile && !primary) ? Math.max(1, 0.4 * u) : 0
+
+    PressRipple {
+        id: ripple
+        objectName: "pressRipple"
+        anchors.fill: parent
+    }
 
     Row {
         id: plain
@@ -116,7 +122,13 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: root.forceActiveFocus()
+        onPressed: mouse => {
+            root.forceActiveFocus();
+            // A dimmed button does nothing, so it must not look as if it did. The focus taken
+            // above may have just made it available.
+            if (root.available)
+                ripple.start(mouse.x, mouse.y);
+        }
         onClicked: {
             if (root.available)
                 root.clicked()
