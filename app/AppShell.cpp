@@ -136,7 +136,10 @@ QVariantMap AppShell::overlayServices()
             {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
             {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
             {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
-            {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)}};
+            {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)},
+            // The panels keep the size they are drawn at while the canvas is at the desktop's standard.
+            {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(&m_overlayCanvas)},
+            {QStringLiteral("canvasStandardUnit"), UiCanvas::kBaseScaleFactor * kDesktopPixelsPerUnitPerFactor}};
 }
 
 void AppShell::followContentLayerSize()

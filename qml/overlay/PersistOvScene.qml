@@ -15,6 +15,14 @@ Item {
     // Optional: the overlay also shows without it (its own tests give none).
     property QtObject fileChooser: null
     property QtObject quickTrackLib: null
+    // The overlay's canvas, which the interface-scale setting resizes, and its unit at the
+    // standard setting. Without them the panels keep their standard size.
+    property QtObject canvas: null
+    property real canvasStandardUnit: 0
+
+    // The panels' one size unit, a pixel of their design at the standard setting: it grows and
+    // shrinks with the canvas as the screens' layout units do.
+    readonly property real px: canvas && canvasStandardUnit > 0 ? canvas.unit / canvasStandardUnit : 1
 
     Item {
         objectName: "fileChooserPlace"
@@ -26,6 +34,7 @@ Item {
                 if (root.fileChooser)
                     setSource("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml", {controller: root.fileChooser});
             }
+            onLoaded: item.px = Qt.binding(() => root.px)
         }
     }
     Item {
@@ -38,12 +47,14 @@ Item {
                 if (root.quickTrackLib)
                     setSource("qrc:/qt/qml/Quavolin/Pickers/QuickTrackLibPanel.qml", {controller: root.quickTrackLib});
             }
+            onLoaded: item.px = Qt.binding(() => root.px)
         }
     }
 
     RateReviewPanel {
         objectName: "rateReviewPanel"
         anchors.fill: parent
+        px: root.px
         shown: root.navigation?.isRateReviewPromptShown ?? false
         onRateClicked: root.navigation?.rateAndReview()
         onContactClicked: root.navigation?.contactSupport()
@@ -52,6 +63,7 @@ Item {
 
     LoadingOverlay {
         anchors.fill: parent
+        px: root.px
         fullShown: root.loadOverlay?.isActiveFullObsBack ?? false
         slightShown: root.loadOverlay?.isActiveSlightObsBack ?? false
         animationTime: root.loadOverlay?.loadingAnimation?.time ?? 0
@@ -61,6 +73,7 @@ Item {
     NoticePopup {
         objectName: "noticePopup"
         anchors.fill: parent
+        px: root.px
         shown: root.notice?.isActive ?? false
         title: root.notice?.title ?? ""
         text: root.notice?.text ?? ""

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/TrackLibrarySysController.h"
 
+#include "core/AssignIfChanged.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
-#include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
@@ -33,14 +33,6 @@ void showOverlay()
         overlay->TriggerGeneralLoadingOverlaySlightObsBack();
 }
 
-template <typename T> bool assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 TrackLibrarySysController::TrackLibrarySysController(Services services, QObject* parent)
@@ -55,9 +47,7 @@ TrackLibrarySysController::TrackLibrarySysController(Services services, QObject*
     if (Platform* platform = GlobalStatics::targPlatform)
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackLibrarySysController::onForegroundChanged);
-    m_canvas = mainCanvas();
-    if (m_canvas)
-        connect(m_canvas, &UiCanvas::scaleFactorChanged, this, &TrackLibrarySysController::unitChanged);
+    m_canvas.follow(m_s.tags, this, &TrackLibrarySysController::unitChanged);
 }
 
 TrackLibrarySysController::~TrackLibrarySysController()
@@ -73,16 +63,9 @@ QString TrackLibrarySysController::dataDir()
     return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
 }
 
-UiCanvas* TrackLibrarySysController::mainCanvas() const
-{
-    return m_s.tags && !m_s.tags->all(ResponsiveUIController::mainCanvasTag()).isEmpty()
-               ? m_s.tags->find<UiCanvas>(ResponsiveUIController::mainCanvasTag())
-               : nullptr;
-}
-
 double TrackLibrarySysController::unit() const
 {
-    return m_canvas ? m_canvas->unit() : kFallbackUnit;
+    return m_canvas.unit();
 }
 
 // ---- Building the list -----------------------------------------------------------------------
@@ -90,7 +73,7 @@ double TrackLibrarySysController::unit() const
 void TrackLibrarySysController::InitTrackLibrary()
 {
     m_guidance.StartIfNotDoneYet();
-    if (UiCanvas* canvas = mainCanvas())
+    if (UiCanvas* canvas = MainCanvasLink::find(m_s.tags))
         applyTopBarLayout(*canvas);
     if (m_isInitialized)
         return;
@@ -196,7 +179,7 @@ void TrackLibrarySysController::RespUIContChanDir(RespUIContEventType event)
     Q_UNUSED(event)
     // A rotation changes the canvas's shape as much as a resize does; devices report only
     // rotations, so every notice measures again.
-    if (UiCanvas* canvas = mainCanvas())
+    if (UiCanvas* canvas = MainCanvasLink::find(m_s.tags))
         applyTopBarLayout(*canvas);
     else
         applySearchFilterButtonVisibility();
@@ -205,10 +188,12 @@ void TrackLibrarySysController::RespUIContChanDir(RespUIContEventType event)
 void TrackLibrarySysController::applyTopBarLayout(UiCanvas& canvas)
 {
     const bool small = canvas.pixelHeight() > canvas.pixelWidth();
-    bool changed = assign(m_shouldUseSmallUIVars, small);
-    changed |= assign(m_isSearchFilterButtonLabelShown, !small);
-    changed |= assign(m_searchFilterButtonWidth, small ? kSmallSearchFilterWidth : kLargeSearchFilterWidth);
-    changed |= assign(m_searchFieldRightInset, small ? -kSmallSearchFilterWidth : -kLargeSearchFilterWidth);
+    bool changed = assignIfChanged(m_shouldUseSmallUIVars, small);
+    changed |= assignIfChanged(m_isSearchFilterButtonLabelShown, !small);
+    changed |=
+        assignIfChanged(m_searchFilterButtonWidth, small ? kSmallSearchFilterWidth : kLargeSearchFilterWidth);
+    changed |=
+        assignIfChanged(m_searchFieldRightInset, small ? -kSmallSearchFilterWidth : -kLargeSearchFilterWidth);
     if (changed)
         emit topBarChanged();
     applySearchFilterButtonVisibility();
@@ -216,24 +201,24 @@ void TrackLibrarySysController::applyTopBarLayout(UiCanvas& canvas)
 
 void TrackLibrarySysController::applySearchFilterButtonVisibility()
 {
-    bool changed = assign(m_isSearchFilterButtonShown, !m_hideSearFiltButton);
+    bool changed = assignIfChanged(m_isSearchFilterButtonShown, !m_hideSearFiltButton);
     if (m_hideSearFiltButton)
-        changed |= assign(m_searchFieldRightInset, kSearchInsetWithoutFilterButton);
+        changed |= assignIfChanged(m_searchFieldRightInset, kSearchInsetWithoutFilterButton);
     else
-        changed |= assign(m_searchFieldRightInset, -m_searchFilterButtonWidth);
+        changed |= assignIfChanged(m_searchFieldRightInset, -m_searchFilterButtonWidth);
     if (changed)
         emit topBarChanged();
 }
 
 void TrackLibrarySysController::setHideSearFiltButton(bool hide)
 {
-    if (assign(m_hideSearFiltButton, hide))
+    if (assignIfChanged(m_hideSearFiltButton, hide))
         emit topBarChanged();
 }
 
 void TrackLibrarySysController::setSearchText(const QString& text)
 {
-    if (assign(m_searchText, text))
+    if (assignIfChanged(m_searchText, text))
         emit searchTextChanged();
 }
 
@@ -271,7 +256,7 @@ void TrackLibrarySysController::openEntryPopup(int entryIndex, bool isSample)
 
 void TrackLibrarySysController::RemoveContexTrackSelPopup()
 {
-    if (assign(m_isEntryPopupActive, false))
+    if (assignIfChanged(m_isEntryPopupActive, false))
         emit popupsChanged();
 }
 
@@ -328,13 +313,13 @@ void TrackLibrarySysController::GoToAppSettings()
 
 void TrackLibrarySysController::TrigAddNewTrackOrPlaylistPopup()
 {
-    if (assign(m_isAddNewPopupActive, true))
+    if (assignIfChanged(m_isAddNewPopupActive, true))
         emit popupsChanged();
 }
 
 void TrackLibrarySysController::RemAddNewTrackOrPlaylistPopup()
 {
-    if (assign(m_isAddNewPopupActive, false))
+    if (assignIfChanged(m_isAddNewPopupActive, false))
         emit popupsChanged();
 }
 
@@ -357,7 +342,7 @@ void TrackLibrarySysController::AddNewPendingPlaylist()
 
 void TrackLibrarySysController::setNewPlaylistName(const QString& name)
 {
-    if (assign(m_newPlaylistName, name))
+    if (assignIfChanged(m_newPlaylistName, name))
         emit newPlaylistNameChanged();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/MainCanvasLink.h"
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
@@ -16,13 +17,11 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
 
 class ContexFileChoiController;
-class UiCanvas;
 
 // The library screen: builds the list of tracks and setlists from the index and their files,
 // filters it by a search term, opens an entry to play or edit it, and is the one writer of
@@ -71,9 +70,6 @@ public:
         // For adding a track from an audio file; may be null.
         ContexFileChoiController* fileChooser = nullptr;
     };
-
-    // Pixels per layout unit when there is no main canvas (a test without one).
-    static constexpr double kFallbackUnit = 2.5;
 
     explicit TrackLibrarySysController(Services services, QObject* parent = nullptr);
     ~TrackLibrarySysController() override;
@@ -164,7 +160,6 @@ private:
     void navigate(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias screen,
                   const TrackLibraryEntryInfo& entry, int trackOffset = 0);
     void tellFailure(const QString& title, const QString& text);
-    [[nodiscard]] UiCanvas* mainCanvas() const;
     [[nodiscard]] static QString dataDir();
 
     Services m_s;
@@ -174,7 +169,7 @@ private:
     TrackLibraryGuidance m_guidance;
     FrameClock::Subscription m_frames;
     QMetaObject::Connection m_foreground;
-    QPointer<UiCanvas> m_canvas;
+    MainCanvasLink m_canvas;
     Routine m_rebuild;
     bool m_hasRebuildWaiting = false;
     QString m_pendingSearchTerm;

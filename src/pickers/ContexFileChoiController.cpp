@@ -47,6 +47,17 @@ QString defaultDesktopFolder()
     return QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
+// Where the dialog starts: the platform's documents folder, else the desktop's; the home folder
+// where that one is missing, since the dialog would open in the app's working folder instead.
+QString dialogStartFolder()
+{
+    QString folder =
+        GlobalStatics::targPlatform ? GlobalStatics::targPlatform->androidDocumentsPath() : QString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QStringList entriesOf(const QDir& dir, const QStringList& patterns, QDir::Filters filters)
 {
     // Patterns are case-sensitive, as the stored file names are.
@@ -56,7 +67,8 @@ QStringList entriesOf(const QDir& dir, const QStringList& patterns, QDir::Filter
 } // namespace
 
 ContexFileChoiController::ContexFileChoiController(Services services, QObject* parent)
-    : QObject(parent), desktopDevTestFolder(defaultDesktopFolder()), m_s(services)
+    : PickerListController(services.clock, services.tags, parent), desktopDevTestFolder(defaultDesktopFolder()),
+      m_s(services)
 {
 }
 
@@ -71,8 +83,7 @@ void ContexFileChoiController::InitFileChoi(ContexFileChoiContTargFileType filet
                                             ContexFileChoiContTargFileDest filedestinput,
                                             ContexFileChoiContTargReqOrigin reqorigininput)
 {
-    m_closing.cancel();
-    m_isClosing = false;
+    cancelClosing();
     m_fileType = filetypeinput;
     m_fileDest = filedestinput;
     m_reqOrigin = reqorigininput;
@@ -95,10 +106,7 @@ void ContexFileChoiController::openDialog()
     request.filterName = filter.displayName;
     request.filterExtensions = filter.extensions;
     request.excludedExtensions = ContexFileChoiFileKinds::excludedExtensions();
-    request.initialFolder =
-        GlobalStatics::targPlatform ? GlobalStatics::targPlatform->androidDocumentsPath() : QString();
-    if (request.initialFolder.isEmpty())
-        request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.initialFolder = dialogStartFolder();
     setActive(true);
     m_s.dialog->Open(request,
                      [self = QPointer(this), serial = m_requestSerial](const std::optional<QString>& picked) {
@@ -159,19 +167,10 @@ void ContexFileChoiController::CancelFileChoi()
 
 void ContexFileChoiController::SubmitCurrFileChoiPath()
 {
-    if (!m_isCurrActive || m_isClosing)
+    if (!isOpen())
         return;
     deliver();
     UninitFileChoi();
-}
-
-template <typename Receiver> Receiver* ContexFileChoiController::receiver(const QString& sceneName) const
-{
-    auto* found =
-        m_s.tags ? dynamic_cast<Receiver*>(m_s.tags->first(SceneNames::controllerTag(sceneName))) : nullptr;
-    if (!found)
-        qCWarning(lcPickers) << "nobody on" << sceneName << "takes the chosen file";
-    return found;
 }
 
 void ContexFileChoiController::deliver()
@@ -181,7 +180,7 @@ void ContexFileChoiController::deliver()
     switch (m_reqOrigin) {
     case Origin::TrackLib:
         if (m_fileDest == Dest::TrackLibEntry) {
-            if (auto* lib = receiver<TrackLibFileChoiReceiver>(SceneNames::trackLibrary()))
+            if (auto* lib = receiver<TrackLibFileChoiReceiver>(SceneNames::trackLibrary(), "file"))
                 lib->SubmitNewPendingTrackFromPath(path, name, false);
             return;
         }
@@ -189,7 +188,7 @@ void ContexFileChoiController::deliver()
     case Origin::TrackPlayConfEd:
         if (m_fileDest == Dest::TrackPlayConfEdLyrics || m_fileDest == Dest::TrackPlayConfEdDescThumbMain ||
             m_fileDest == Dest::TrackPlayConfEdDescThumbBack) {
-            auto* ed = receiver<TrackPlayConfEdFileChoiReceiver>(SceneNames::trackPlayConfEd());
+            auto* ed = receiver<TrackPlayConfEdFileChoiReceiver>(SceneNames::trackPlayConfEd(), "file");
             if (!ed)
                 return;
             if (m_fileDest == Dest::TrackPlayConfEdLyrics)
@@ -203,7 +202,7 @@ void ContexFileChoiController::deliver()
         break;
     case Origin::ContWizard:
         if (m_fileDest == Dest::ContWizardTrackCreaChoi || m_fileDest == Dest::ContWizardSetCreaChoi) {
-            auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard());
+            auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard(), "file");
             if (!wiz)
                 return;
             if (m_fileDest == Dest::ContWizardTrackCreaChoi)
@@ -216,7 +215,7 @@ void ContexFileChoiController::deliver()
     case Origin::TrackLibPlayEd:
         if (m_fileDest == Dest::TrackLibPlayEdDescThumbMain ||
             m_fileDest == Dest::TrackLibPlayEdDescThumbBack) {
-            auto* ed = receiver<TrackLibPlayEdFileChoiReceiver>(SceneNames::trackLibPlaylistEd());
+            auto* ed = receiver<TrackLibPlayEdFileChoiReceiver>(SceneNames::trackLibPlaylistEd(), "file");
             if (!ed)
                 return;
             if (m_fileDest == Dest::TrackLibPlayEdDescThumbMain)
@@ -233,36 +232,24 @@ void ContexFileChoiController::deliver()
 
 void ContexFileChoiController::UninitFileChoi()
 {
-    if (!m_isCurrActive || m_isClosing)
+    if (!isOpen())
         return;
-    m_isClosing = true;
+    // The dialog's answer to this request is no longer awaited.
     ++m_requestSerial;
     if (!m_isListMode && m_s.dialog)
         m_s.dialog->Close();
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
-    setCurrActDir({});
-    ChangeCurrFileChoiPath({}, {}, false);
-    m_listBuild.cancel();
-    m_entries.clear();
-    m_closing = CloseIntCo();
-    m_closing.start(*m_s.clock);
+    close();
 }
 
-Routine ContexFileChoiController::CloseIntCo()
+void ContexFileChoiController::forgetChoice()
 {
-    // The rows go at the end of this frame.
-    co_await nextFrame();
-    setActive(false);
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->CancelGeneralLoadingOverlay();
-    m_isClosing = false;
-    setCurrActive(false);
+    setCurrActDir({});
+    ChangeCurrFileChoiPath({}, {}, false);
 }
 
 void ContexFileChoiController::ChooseEntry(int row)
 {
-    if (row < 0 || row >= m_entries.rows().size() || m_isClosing)
+    if (row < 0 || row >= m_entries.rows().size() || isClosing())
         return;
     const Row picked = m_entries.rows().at(row);
     switch (picked.kind) {
@@ -313,18 +300,8 @@ void ContexFileChoiController::ChangeCurrFileChoiPath(const QString& path, const
 
 void ContexFileChoiController::UpdateDirListUIRep(const QString& searchterminput)
 {
-    if (!m_isListMode || m_isClosing)
-        return;
-    m_entries.clear();
-    m_listBuild = RebuildListIntCo(searchterminput);
-    m_listBuild.start(*m_s.clock);
-}
-
-Routine ContexFileChoiController::RebuildListIntCo(QString searchterm)
-{
-    // The old rows go at the end of this frame; the new ones come on the next.
-    co_await nextFrame();
-    fillList(searchterm);
+    if (m_isListMode && !isClosing())
+        rebuildList(searchterminput);
 }
 
 void ContexFileChoiController::fillList(const QString& searchterm)
@@ -347,9 +324,7 @@ void ContexFileChoiController::fillList(const QString& searchterm)
             }
         }
     }
-    m_listContentHeight = double(rows.size()) * kRowHeight;
-    m_entries.setRows(std::move(rows));
-    emit listChanged();
+    showRows(m_entries, std::move(rows));
 }
 
 void ContexFileChoiController::setListNotice(const QString& text)
@@ -358,22 +333,6 @@ void ContexFileChoiController::setListNotice(const QString& text)
         return;
     m_listNoticeText = text;
     emit listChanged();
-}
-
-void ContexFileChoiController::setActive(bool active)
-{
-    if (active == m_isActive)
-        return;
-    m_isActive = active;
-    emit isActiveChanged();
-}
-
-void ContexFileChoiController::setCurrActive(bool active)
-{
-    if (active == m_isCurrActive)
-        return;
-    m_isCurrActive = active;
-    emit isCurrActiveChanged();
 }
 
 void ContexFileChoiController::setCurrActDir(const QString& dir)

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "engine/FrameClock.h"
-#include "engine/Routine.h"
 #include "engine/Tags.h"
 #include "pickers/ContexFileChoiDialog.h"
 #include "pickers/ContexFileChoiEntryListModel.h"
 #include "pickers/ContexFileChoiTypes.h"
+#include "pickers/PickerListController.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
@@ -17,21 +16,18 @@ namespace quavolin {
 // chooser hands the chosen path and name straight to that screen's controller (found by its
 // tag), then closes. It shows the platform's dialog when there is one to use, else its own
 // list of one folder at a time.
-class ContexFileChoiController : public QObject
+// The base is named in full: the QML type registrar does not look it up in this namespace.
+class ContexFileChoiController : public quavolin::PickerListController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
-    Q_PROPERTY(bool isCurrActive READ isCurrActive NOTIFY isCurrActiveChanged)
     Q_PROPERTY(bool isListMode READ isListMode NOTIFY requestChanged)
     Q_PROPERTY(QString heading READ heading NOTIFY requestChanged)
     Q_PROPERTY(QString currActDir READ currActDir NOTIFY currActDirChanged)
     Q_PROPERTY(QString currFileChoiPathMain READ currFileChoiPathMain NOTIFY choiceChanged)
     Q_PROPERTY(QString currFileChoiPathIndName READ currFileChoiPathIndName NOTIFY choiceChanged)
     Q_PROPERTY(QString listNoticeText READ listNoticeText NOTIFY listChanged)
-    Q_PROPERTY(double listContentHeight READ listContentHeight NOTIFY listChanged)
-    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(quavolin::ContexFileChoiEntryListModel* entries READ entries CONSTANT)
     // The ready-made dialog's view state, for the panel to host the dialog; null without one.
     Q_PROPERTY(QObject* readyDialog READ readyDialog CONSTANT)
@@ -44,9 +40,6 @@ public:
         // The platform's file dialog; without one the chooser always shows its own list.
         ContexFileChoiDialog* dialog = nullptr;
     };
-
-    // Height of one list row, in layout units.
-    static constexpr double kRowHeight = 15.0;
 
     static QString tag() { return QStringLiteral("CurrActContexFileChoiContForGlobStat"); }
 
@@ -74,16 +67,12 @@ public:
     void ChangeCurrActDir(const QString& dir, bool shouldRebuild);
     void ChangeCurrFileChoiPath(const QString& path, const QString& name, bool shouldRebuild);
 
-    [[nodiscard]] bool isActive() const { return m_isActive; }
-    [[nodiscard]] bool isCurrActive() const { return m_isCurrActive; }
     [[nodiscard]] bool isListMode() const { return m_isListMode; }
     [[nodiscard]] QString heading() const;
     [[nodiscard]] QString currActDir() const { return m_currActDir; }
     [[nodiscard]] QString currFileChoiPathMain() const { return m_currFileChoiPathMain; }
     [[nodiscard]] QString currFileChoiPathIndName() const { return m_currFileChoiPathIndName; }
     [[nodiscard]] QString listNoticeText() const { return m_listNoticeText; }
-    [[nodiscard]] double listContentHeight() const { return m_listContentHeight; }
-    [[nodiscard]] static double rowHeight() { return kRowHeight; }
     [[nodiscard]] ContexFileChoiEntryListModel* entries() { return &m_entries; }
     [[nodiscard]] QObject* readyDialog() const { return m_s.dialog ? m_s.dialog->viewState() : nullptr; }
 
@@ -101,12 +90,9 @@ public:
     }
 
 signals:
-    void isActiveChanged();
-    void isCurrActiveChanged();
     void requestChanged();
     void currActDirChanged();
     void choiceChanged();
-    void listChanged();
 
 private:
     void openDialog();
@@ -115,33 +101,24 @@ private:
     [[nodiscard]] QString rootFolder() const;
     void deliver();
     void UninitFileChoi();
-    void fillList(const QString& searchterm);
+    void fillList(const QString& searchterm) override;
+    void clearRows() override { m_entries.clear(); }
+    void forgetChoice() override;
     void setListNotice(const QString& text);
-    void setActive(bool active);
-    void setCurrActive(bool active);
     void setCurrActDir(const QString& dir);
-    Routine RebuildListIntCo(QString searchterm);
-    Routine CloseIntCo();
-    template <typename Receiver> Receiver* receiver(const QString& sceneName) const;
 
     Services m_s;
     ContexFileChoiEntryListModel m_entries;
     ContexFileChoiContTargFileType m_fileType = ContexFileChoiContTargFileType::AudioWAVAndMP3;
     ContexFileChoiContTargFileDest m_fileDest = ContexFileChoiContTargFileDest::TrackLibEntry;
     ContexFileChoiContTargReqOrigin m_reqOrigin = ContexFileChoiContTargReqOrigin::TrackLib;
-    bool m_isActive = false;
-    bool m_isCurrActive = false;
     bool m_isListMode = false;
-    bool m_isClosing = false;
     QString m_currActDir;
     QString m_currFileChoiPathMain;
     QString m_currFileChoiPathIndName;
     QString m_listNoticeText;
-    double m_listContentHeight = 0.0;
     // Tells a dialog's answer to an earlier request from the answer to this one.
     quint64 m_requestSerial = 0;
-    Routine m_listBuild;
-    Routine m_closing;
 };
 
 } // namespace quavolin

@@ -3,26 +3,21 @@
 
 namespace quavolin {
 
-int ContexFileChoiEntryListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant ContexFileChoiEntryListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Row* row = rowAt(index);
+    if (!row)
         return {};
-    const Row& row = m_rows.at(index.row());
     switch (role) {
     case KindRole:
-        return int(row.kind);
+        return int(row->kind);
     case Qt::DisplayRole:
     case LabelRole:
-        return row.label;
+        return row->label;
     case IconRole:
-        return row.icon;
+        return row->icon;
     case IsChosenRole:
-        return row.isChosen;
+        return row->isChosen;
     default:
         return {};
     }
@@ -31,15 +26,6 @@ QVariant ContexFileChoiEntryListModel::data(const QModelIndex& index, int role) 
 QHash<int, QByteArray> ContexFileChoiEntryListModel::roleNames() const
 {
     return {{KindRole, "kind"}, {LabelRole, "label"}, {IconRole, "icon"}, {IsChosenRole, "isChosen"}};
-}
-
-void ContexFileChoiEntryListModel::setRows(QList<Row> rows)
-{
-    if (rows.isEmpty() && m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
 }
 
 } // namespace quavolin

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractListModel>
-#include <QList>
+#include "pickers/PickerEntryListModel.h"
+
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
 
+struct ContexFileChoiEntry;
+
 // The rows of the file chooser's list: the way back to the parent folder, then folders, then
 // files, each as the panel shows it.
-class ContexFileChoiEntryListModel : public QAbstractListModel
+class ContexFileChoiEntryListModel : public PickerEntryListModel<ContexFileChoiEntry>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the file chooser")
 
 public:
+    // Here rather than beside the row, so that QML reads ContexFileChoiEntryListModel.Folder.
     enum class RowKind
     {
         BackToParent,
@@ -24,15 +28,7 @@ public:
     };
     Q_ENUM(RowKind)
 
-    struct Row
-    {
-        RowKind kind = RowKind::File;
-        QString label;
-        QString icon; // files only: "audio", "text", "image" or ""
-        bool isChosen = false;
-
-        bool operator==(const Row&) const = default;
-    };
+    using Row = ContexFileChoiEntry;
 
     enum Role
     {
@@ -42,18 +38,20 @@ public:
         IsChosenRole
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using PickerEntryListModel::PickerEntryListModel;
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+};
 
-    [[nodiscard]] const QList<Row>& rows() const { return m_rows; }
-    void setRows(QList<Row> rows);
-    void clear() { setRows({}); }
+struct ContexFileChoiEntry
+{
+    ContexFileChoiEntryListModel::RowKind kind = ContexFileChoiEntryListModel::RowKind::File;
+    QString label;
+    QString icon; // files only: "audio", "text", "image" or ""
+    bool isChosen = false;
 
-private:
-    QList<Row> m_rows;
+    bool operator==(const ContexFileChoiEntry&) const = default;
 };
 
 } // namespace quavolin

@@ -20,7 +20,7 @@ using Row = QuickTrackLibEntryListModel::Row;
 } // namespace
 
 QuickTrackLibController::QuickTrackLibController(Services services, QObject* parent)
-    : QObject(parent), m_s(services)
+    : PickerListController(services.clock, services.tags, parent)
 {
 }
 
@@ -35,10 +35,9 @@ void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType t
                                                 QuickTrackLibContTargEntryDest destinp,
                                                 QuickTrackLibContTargReqOrigin reqorinp)
 {
-    if (m_isClosing) {
+    if (isClosing()) {
         // A new request overtakes the closing of the last one, overlay included.
-        m_closing.cancel();
-        m_isClosing = false;
+        cancelClosing();
         if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
             overlay->CancelGeneralLoadingOverlay();
     }
@@ -67,32 +66,24 @@ void QuickTrackLibController::CancelQuickTrackLib()
 
 void QuickTrackLibController::SubmitCurrQuickTrackLibData()
 {
-    if (!m_isCurrActive || m_isClosing)
+    if (!isOpen())
         return;
     if (!m_currEntryChoiName.isEmpty() || !m_currEntryChoiAudPathIfApp.isEmpty())
         deliver();
     UninitQuickTrackLib();
 }
 
-template <typename Receiver> Receiver* QuickTrackLibController::receiver(const QString& sceneName) const
-{
-    auto* found =
-        m_s.tags ? dynamic_cast<Receiver*>(m_s.tags->first(SceneNames::controllerTag(sceneName))) : nullptr;
-    if (!found)
-        qCWarning(lcPickers) << "nobody on" << sceneName << "takes the chosen track";
-    return found;
-}
-
 void QuickTrackLibController::deliver()
 {
     if (m_reqOrigin == Origin::ContWizard && m_entryDest == Dest::ContWizardSetCreaChoi) {
-        if (auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard()))
+        if (auto* wiz = receiver<ContWizardFileChoiReceiver>(SceneNames::contWizard(), "track"))
             wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath,
                                                    m_currEntryChoiAudPathIfApp, m_currEntryChoiName, true);
         return;
     }
     if (m_reqOrigin == Origin::TrackLibPlayEd && m_entryDest == Dest::TrackLibPlayEdTrackListAddChoi) {
-        if (auto* ed = receiver<TrackLibPlayEdQuickTrackLibReceiver>(SceneNames::trackLibPlaylistEd()))
+        if (auto* ed =
+                receiver<TrackLibPlayEdQuickTrackLibReceiver>(SceneNames::trackLibPlaylistEd(), "track"))
             ed->SubmitNewPendTrackListEntFromTrackLib(m_currEntryChoiAudPathIfApp);
         return;
     }
@@ -102,32 +93,13 @@ void QuickTrackLibController::deliver()
 
 void QuickTrackLibController::UninitQuickTrackLib()
 {
-    if (!m_isCurrActive || m_isClosing)
-        return;
-    m_isClosing = true;
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
-    ChangeCurrEntChoiDat({}, {}, {}, false);
-    m_listBuild.cancel();
-    m_entries.clear();
-    m_closing = CloseIntCo();
-    m_closing.start(*m_s.clock);
-}
-
-Routine QuickTrackLibController::CloseIntCo()
-{
-    // The rows go at the end of this frame.
-    co_await nextFrame();
-    setActive(false);
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->CancelGeneralLoadingOverlay();
-    m_isClosing = false;
-    setCurrActive(false);
+    if (isOpen())
+        close();
 }
 
 void QuickTrackLibController::ChooseEntry(int row)
 {
-    if (row < 0 || row >= m_entries.rows().size() || m_isClosing)
+    if (row < 0 || row >= m_entries.rows().size() || isClosing())
         return;
     const Row picked = m_entries.rows().at(row);
     ChangeCurrEntChoiDat(picked.name, picked.audioPath, {}, true);
@@ -149,18 +121,8 @@ void QuickTrackLibController::ChangeCurrEntChoiDat(const QString& name, const QS
 
 void QuickTrackLibController::UpdateEntryListUIRep(const QString& searchterminput)
 {
-    if (m_isClosing)
-        return;
-    m_entries.clear();
-    m_listBuild = RebuildListIntCo(searchterminput);
-    m_listBuild.start(*m_s.clock);
-}
-
-Routine QuickTrackLibController::RebuildListIntCo(QString searchterm)
-{
-    // The old rows go at the end of this frame; the new ones come on the next.
-    co_await nextFrame();
-    fillList(searchterm);
+    if (!isClosing())
+        rebuildList(searchterminput);
 }
 
 void QuickTrackLibController::fillList(const QString& searchterm)
@@ -182,25 +144,7 @@ void QuickTrackLibController::fillList(const QString& searchterm)
         if (entry->trackTypeName.contains(searchterm, Qt::CaseSensitive))
             rows.append({entry->trackTypeName, path, path == m_currEntryChoiAudPathIfApp});
     }
-    m_listContentHeight = double(rows.size()) * kRowHeight;
-    m_entries.setRows(std::move(rows));
-    emit listChanged();
-}
-
-void QuickTrackLibController::setActive(bool active)
-{
-    if (active == m_isActive)
-        return;
-    m_isActive = active;
-    emit isActiveChanged();
-}
-
-void QuickTrackLibController::setCurrActive(bool active)
-{
-    if (active == m_isCurrActive)
-        return;
-    m_isCurrActive = active;
-    emit isCurrActiveChanged();
+    showRows(m_entries, std::move(rows));
 }
 
 } // namespace quavolin

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/FrameClock.h"
-#include "engine/Routine.h"
 #include "engine/Tags.h"
+#include "pickers/PickerListController.h"
 #include "pickers/QuickTrackLibEntryListModel.h"
 #include "pickers/QuickTrackLibTypes.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
@@ -15,17 +14,14 @@ namespace quavolin {
 // The one quick library picker: a screen asks it for a track that is already in the library,
 // and on OK the picker hands the track's audio path and name to that screen's controller
 // (found by its tag), then closes. Opening it also tidies the library index.
-class QuickTrackLibController : public QObject
+// The base is named in full: the QML type registrar does not look it up in this namespace.
+class QuickTrackLibController : public quavolin::PickerListController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
-    Q_PROPERTY(bool isCurrActive READ isCurrActive NOTIFY isCurrActiveChanged)
     Q_PROPERTY(QString currEntryChoiName READ currEntryChoiName NOTIFY choiceChanged)
     Q_PROPERTY(QString currEntryChoiAudPathIfApp READ currEntryChoiAudPathIfApp NOTIFY choiceChanged)
-    Q_PROPERTY(double listContentHeight READ listContentHeight NOTIFY listChanged)
-    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(quavolin::QuickTrackLibEntryListModel* entries READ entries CONSTANT)
 
 public:
@@ -34,9 +30,6 @@ public:
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
     };
-
-    // Height of one list row, in layout units.
-    static constexpr double kRowHeight = 15.0;
 
     static QString tag() { return QStringLiteral("CurrActQuickTrackLibContForGlobStat"); }
 
@@ -57,13 +50,9 @@ public:
     void ChangeCurrEntChoiDat(const QString& name, const QString& audioPath, const QString& playlistPath,
                               bool shouldRebuild);
 
-    [[nodiscard]] bool isActive() const { return m_isActive; }
-    [[nodiscard]] bool isCurrActive() const { return m_isCurrActive; }
     [[nodiscard]] QString currEntryChoiName() const { return m_currEntryChoiName; }
     [[nodiscard]] QString currEntryChoiAudPathIfApp() const { return m_currEntryChoiAudPathIfApp; }
     [[nodiscard]] QString currEntryChoiQVTPPathIfApp() const { return m_currEntryChoiQVTPPathIfApp; }
-    [[nodiscard]] double listContentHeight() const { return m_listContentHeight; }
-    [[nodiscard]] static double rowHeight() { return kRowHeight; }
     [[nodiscard]] QuickTrackLibEntryListModel* entries() { return &m_entries; }
 
     [[nodiscard]] QuickTrackLibContTargEntryType currQuickTrackLibContTargEntryType() const
@@ -80,36 +69,23 @@ public:
     }
 
 signals:
-    void isActiveChanged();
-    void isCurrActiveChanged();
     void choiceChanged();
-    void listChanged();
 
 private:
     [[nodiscard]] static QString dataDir();
     void deliver();
     void UninitQuickTrackLib();
-    void fillList(const QString& searchterm);
-    void setActive(bool active);
-    void setCurrActive(bool active);
-    Routine RebuildListIntCo(QString searchterm);
-    Routine CloseIntCo();
-    template <typename Receiver> Receiver* receiver(const QString& sceneName) const;
+    void fillList(const QString& searchterm) override;
+    void clearRows() override { m_entries.clear(); }
+    void forgetChoice() override { ChangeCurrEntChoiDat({}, {}, {}, false); }
 
-    Services m_s;
     QuickTrackLibEntryListModel m_entries;
     QuickTrackLibContTargEntryType m_entryType = QuickTrackLibContTargEntryType::OnlyTrack;
     QuickTrackLibContTargEntryDest m_entryDest = QuickTrackLibContTargEntryDest::ContWizardSetCreaChoi;
     QuickTrackLibContTargReqOrigin m_reqOrigin = QuickTrackLibContTargReqOrigin::ContWizard;
-    bool m_isActive = false;
-    bool m_isCurrActive = false;
-    bool m_isClosing = false;
     QString m_currEntryChoiName;
     QString m_currEntryChoiAudPathIfApp;
     QString m_currEntryChoiQVTPPathIfApp;
-    double m_listContentHeight = 0.0;
-    Routine m_listBuild;
-    Routine m_closing;
 };
 
 } // namespace quavolin

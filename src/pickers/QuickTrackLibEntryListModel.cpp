@@ -3,24 +3,19 @@
 
 namespace quavolin {
 
-int QuickTrackLibEntryListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant QuickTrackLibEntryListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Row* row = rowAt(index);
+    if (!row)
         return {};
-    const Row& row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return row.name;
+        return row->name;
     case AudioPathRole:
-        return row.audioPath;
+        return row->audioPath;
     case IsChosenRole:
-        return row.isChosen;
+        return row->isChosen;
     default:
         return {};
     }
@@ -33,20 +28,11 @@ QHash<int, QByteArray> QuickTrackLibEntryListModel::roleNames() const
 
 int QuickTrackLibEntryListModel::chosenRow() const
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].isChosen)
+    for (int i = 0; i < rows().size(); ++i) {
+        if (rows()[i].isChosen)
             return i;
     }
     return -1;
-}
-
-void QuickTrackLibEntryListModel::setRows(QList<Row> rows)
-{
-    if (rows.isEmpty() && m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
 }
 
 } // namespace quavolin

@@ -143,7 +143,8 @@ rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberName
     auto filtered = [&](Document& into) {
         MemberFilter filter(into, only, lengths);
         rapidjson::GenericStringStream<Encoding> in(text);
-        result = rapidjson::GenericReader<Encoding, Encoding>().Parse<rapidjson::kParseIterativeFlag>(in, filter);
+        result =
+            rapidjson::GenericReader<Encoding, Encoding>().Parse<rapidjson::kParseIterativeFlag>(in, filter);
         return !result.IsError();
     };
     doc.Populate(filtered);
@@ -152,7 +153,8 @@ rapidjson::ParseResult parseInto(Document& doc, const char16_t* text, MemberName
 
 } // namespace
 
-std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only, ArrayLengths lengths)
+std::optional<Document> parseObject(const QString& text, QString* error, MemberNames only,
+                                    ArrayLengths lengths)
 {
     if (const QString refused = refusedBeforeParsing(text); !refused.isEmpty()) {
         if (error)

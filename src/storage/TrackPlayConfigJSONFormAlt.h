@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/TrackPlayConfigDescJSONFormAlt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace quavolin {
 
-// The file form of TrackPlayConfig: booleans as integers, enumerations as value names,
-// members in file order.
-struct TrackPlayConfigJSONFormAlt
+// The file form of TrackPlayConfig: booleans as integers, enumerations as value names. The
+// description is the part a list reads alone. Members are not in file order: the file is
+// written from the record.
+struct TrackPlayConfigJSONFormAlt : TrackPlayConfigDescJSONFormAlt
 {
-    QString targNameStringText;
     QString targAudioClipFileLocStringText;
-    int shouldUseThumbBackIntBinBool = 0;
-    int shouldUseThumbMainIntBinBool = 0;
-    QString targThumbBackFileLocStringText;
-    QString targThumbMainFileLocStringText;
-    QString targBPMStringMain;
-    QString targKeyStringText;
-    QString targStyleStringText;
-    QStringList targTagsStringTexts;
     QStringList targEventMainTypesStringNames;
     QStringList targEventDurationTypesStringNames;
     QList<float> targEventOneShotDurTypeTrigTimesFloatTimes;

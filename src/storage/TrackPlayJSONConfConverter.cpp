@@ -181,9 +181,9 @@ TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(const QS
                                                                         StoredFileReadReport* report)
 {
     // Measured, not built: a file the record cannot be made from must not reach a list either.
-    json::ArrayLength lengths[] = {{member::evMainTypes},    {member::evDurTypes},   {member::evOneShotTimes},
-                                   {member::evStartTimes},   {member::evEndTimes},   {member::evLyricAltRep},
-                                   {member::evNoteTexts},    {member::evColorSpecs}, {member::lyricTexts},
+    json::ArrayLength lengths[] = {{member::evMainTypes},  {member::evDurTypes},   {member::evOneShotTimes},
+                                   {member::evStartTimes}, {member::evEndTimes},   {member::evLyricAltRep},
+                                   {member::evNoteTexts},  {member::evColorSpecs}, {member::lyricTexts},
                                    {member::lyricTimes}};
     StoredFileReadReport local;
     StoredFileReadReport& r = report ? *report : local;

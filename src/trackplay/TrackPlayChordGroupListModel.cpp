@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trackplay/TrackPlayChordGroupListModel.h"
 
-#include "trackplay/AssignIfChanged.h"
+#include "core/AssignIfChanged.h"
 
 namespace quavolin {
 

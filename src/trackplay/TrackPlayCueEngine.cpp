@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trackplay/TrackPlayCueEngine.h"
 
+#include "core/AssignIfChanged.h"
 #include "storage/TrackPlayTimEvColorSpec.h"
-#include "trackplay/AssignIfChanged.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trackplay/TrackPlaySysController.h"
 
+#include "core/AssignIfChanged.h"
 #include "core/AudioClipLoader.h"
 #include "core/AudioPlaySysController.h"
 #include "core/GenLoadOvController.h"
@@ -13,7 +14,6 @@
 #include "storage/StoredDataPaths.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
-#include "trackplay/AssignIfChanged.h"
 #include "trackplay/TrackPlayLog.h"
 #include "trackplay/TrackPlaySampleTrackAudio.h"
 

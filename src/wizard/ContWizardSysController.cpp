@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/ContWizardSysController.h"
 
+#include "core/AssignIfChanged.h"
 #include "core/BuildSettings.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
-#include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
@@ -37,14 +37,6 @@ StoredAppSettingsRuntimeRep& settings()
     return GlobalStatics::currActStorAppSettRuntRep;
 }
 
-template <typename T> bool assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 ContWizardSysController::ContWizardSysController(Services services, QObject* parent)
@@ -54,9 +46,7 @@ ContWizardSysController::ContWizardSysController(Services services, QObject* par
     if (Platform* platform = GlobalStatics::targPlatform)
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &ContWizardSysController::onForegroundChanged);
-    m_canvas = mainCanvas();
-    if (m_canvas)
-        connect(m_canvas, &UiCanvas::scaleFactorChanged, this, &ContWizardSysController::unitChanged);
+    m_canvas.follow(m_s.tags, this, &ContWizardSysController::unitChanged);
 }
 
 ContWizardSysController::~ContWizardSysController()
@@ -66,16 +56,9 @@ ContWizardSysController::~ContWizardSysController()
     closeOpenPicker();
 }
 
-UiCanvas* ContWizardSysController::mainCanvas() const
-{
-    return m_s.tags && !m_s.tags->all(ResponsiveUIController::mainCanvasTag()).isEmpty()
-               ? m_s.tags->find<UiCanvas>(ResponsiveUIController::mainCanvasTag())
-               : nullptr;
-}
-
 double ContWizardSysController::unit() const
 {
-    return m_canvas ? m_canvas->unit() : kFallbackUnit;
+    return m_canvas.unit();
 }
 
 void ContWizardSysController::RespUIContChanDir(RespUIContEventType event)
@@ -86,8 +69,8 @@ void ContWizardSysController::RespUIContChanDir(RespUIContEventType event)
 
 void ContWizardSysController::applyLayout()
 {
-    if (UiCanvas* canvas = mainCanvas();
-        canvas && assign(m_shouldUseSmallUIVars, canvas->pixelHeight() > canvas->pixelWidth()))
+    if (UiCanvas* canvas = MainCanvasLink::find(m_s.tags);
+        canvas && assignIfChanged(m_shouldUseSmallUIVars, canvas->pixelHeight() > canvas->pixelWidth()))
         emit layoutChanged();
 }
 
@@ -216,17 +199,18 @@ void ContWizardSysController::StartInitScrExplRoute()
 {
     TrigSectTransit(S::Init);
     ChanInitScrExplRouteActScrNum(1, false);
-    if (assign(m_isInitScrExplRouteActive, true))
+    if (assignIfChanged(m_isInitScrExplRouteActive, true))
         emit explRouteChanged();
 }
 
 void ContWizardSysController::ChanInitScrExplRouteActScrNum(int input1, bool input2)
 {
-    if (input1 >= 0 && input1 <= kInitScrExplRouteParts && assign(m_currInitScrExplRoutePart, input1))
+    if (input1 >= 0 && input1 <= kInitScrExplRouteParts &&
+        assignIfChanged(m_currInitScrExplRoutePart, input1))
         emit explRouteChanged();
     if (!input2)
         return;
-    if (assign(m_isInitScrExplRouteActive, false))
+    if (assignIfChanged(m_isInitScrExplRouteActive, false))
         emit explRouteChanged();
     MarkInitScrExplRouteAsCompleted();
 }
@@ -285,7 +269,7 @@ void ContWizardSysController::SetCurrFilePathChoiForTrackCrea(const QString& pat
 
 void ContWizardSysController::SetCurrTrackNameChoiForTrackCrea(const QString& input)
 {
-    if (assign(m_currTrackNameChoiForTrackCrea, input))
+    if (assignIfChanged(m_currTrackNameChoiForTrackCrea, input))
         emit trackInputChanged();
     EvalAndSetNextButVis(S::CreaTrackBasInf1);
 }
@@ -296,7 +280,7 @@ void ContWizardSysController::EvalAndSetNextButVis(ContWizardUISectChoiType sect
         return;
     const bool available =
         !m_currTrackNameChoiForTrackCrea.isEmpty() && !m_currFilePathChoiForTrackCrea.isEmpty();
-    if (assign(m_isTrackNextAvailable, available))
+    if (assignIfChanged(m_isTrackNextAvailable, available))
         emit trackInputChanged();
 }
 
@@ -329,19 +313,19 @@ void ContWizardSysController::CheckInpDatThenContForTrack()
 
 void ContWizardSysController::SetCurrTrackBPMChoiForTrackCrea(const QString& input)
 {
-    if (assign(m_currTrackBPMChoiForTrackCrea, input))
+    if (assignIfChanged(m_currTrackBPMChoiForTrackCrea, input))
         emit trackInputChanged();
 }
 
 void ContWizardSysController::SetCurrTrackKeyChoiForTrackCrea(const QString& input)
 {
-    if (assign(m_currTrackKeyChoiForTrackCrea, input))
+    if (assignIfChanged(m_currTrackKeyChoiForTrackCrea, input))
         emit trackInputChanged();
 }
 
 void ContWizardSysController::SetCurrTrackTagsChoiForTrackCrea(const QString& input)
 {
-    if (assign(m_currTrackTagsChoiForTrackCrea, input))
+    if (assignIfChanged(m_currTrackTagsChoiForTrackCrea, input))
         emit trackInputChanged();
 }
 
@@ -381,7 +365,7 @@ void ContWizardSysController::TrigNameConflictPopup(const QString& title, const 
 
 void ContWizardSysController::RemNameConflictPopup()
 {
-    if (assign(m_isNameConflictPopupActive, false))
+    if (assignIfChanged(m_isNameConflictPopupActive, false))
         emit popupsChanged();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/MainCanvasLink.h"
 #include "core/PickerReceivers.h"
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
@@ -14,12 +15,9 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
-
-class UiCanvas;
 
 // The content wizard: welcomes a first-time user (consent, welcome, a short explanation
 // route), then walks the user through one new track or one new setlist and hands it to the
@@ -75,9 +73,6 @@ public:
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
     };
-
-    // Pixels per layout unit when there is no main canvas (a test without one).
-    static constexpr double kFallbackUnit = 2.5;
 
     explicit ContWizardSysController(Services services, QObject* parent = nullptr);
     ~ContWizardSysController() override;
@@ -202,14 +197,13 @@ private:
     void applyLayout();
     [[nodiscard]] TrackPlayConfig NewTrackConfig() const;
     [[nodiscard]] StoredTrackLibRuntimeRep ReadTrackLibIndex() const;
-    [[nodiscard]] UiCanvas* mainCanvas() const;
     static void saveSettings();
 
     Services m_s;
     ContWizardSetlistCrea m_setlist;
     FrameClock::Subscription m_frames;
     QMetaObject::Connection m_foreground;
-    QPointer<UiCanvas> m_canvas;
+    MainCanvasLink m_canvas;
 
     bool m_isInitialized = false;
     bool m_shouldUseSmallUIVars = false;

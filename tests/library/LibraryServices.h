@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LibraryFiles.h"
 #include "core/SceneServices.h"
 
 #include "core/TextureLoader.h"
@@ -8,16 +9,14 @@
 #include "library/TrackLibrarySysController.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/ContexFileChoiQuickDialog.h"
-#include "storage/StoredTrackLibRuntimeRep.h"
-#include "storage/TrackPlayConfig.h"
 
 #include <memory>
 
 namespace quavolin::test {
 
-// Everything the library screen reaches through GlobalStatics, made for one test, over a
-// temporary data folder and music folder; also writes tracks, setlists and the index.
-class LibraryServices : public SceneServices
+// Everything the library screen reaches through GlobalStatics, made for one test, over the
+// library files in the services' temporary folder.
+class LibraryServices : public SceneServices, public LibraryFiles
 {
 public:
     LibraryServices();
@@ -27,16 +26,6 @@ public:
 
     [[nodiscard]] std::unique_ptr<TrackLibrarySysController> makeController();
 
-    [[nodiscard]] QString dataDir() const { return dir.filePath(QStringLiteral("data")); }
-    [[nodiscard]] QString musicPath(const QString& fileName) const;
-    // An audio placeholder in the music folder and its configuration beside it.
-    QString addTrack(const QString& fileName, TrackPlayConfig config);
-    QString addTrack(const QString& fileName, const QString& name, const QString& bpm = QStringLiteral("0"),
-                     const QString& key = {}, const QStringList& tags = {});
-    void writePlaylist(const QString& name, const QStringList& tracks, const QStringList& tags = {});
-    // Each entry: a track's audio path, or "Playlist:" + a setlist's name.
-    void writeIndex(const QStringList& entries) const;
-    [[nodiscard]] StoredTrackLibRuntimeRep index() const;
     // A JPEG of the size in the music folder.
     QString writeImage(const QString& fileName, int width, int height, QColor color) const;
 

@@ -4,6 +4,7 @@
 // QUAVOLIN_SCREENSHOT_DIR set, every state shown is saved there as library-<state>-<size>.png.
 #include "LibraryTestBase.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenSize.h"
 #include "support/ScreenWindow.h"
 #include "pickers/ContexFileChoiDialogDriver.h"
 
@@ -11,7 +12,6 @@
 #include "library/TrackLibraryScene.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 
@@ -21,21 +21,12 @@ namespace {
 
 const QUrl kChooserPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml"));
 
-struct ScreenSize
-{
-    int width;
-    int height;
-    const char* suffix;
-};
+using test::ScreenSize;
 
 class TrackLibrarySceneView : public ::testing::TestWithParam<ScreenSize>
 {
 protected:
-    TrackLibrarySceneView()
-    {
-        s.canvas.setPixelWidth(GetParam().width);
-        s.canvas.setPixelHeight(GetParam().height);
-    }
+    TrackLibrarySceneView() { GetParam().sizeCanvas(s.canvas); }
     ~TrackLibrarySceneView() override
     {
         screen.clear();
@@ -121,16 +112,7 @@ protected:
         controller->InitTrackLibrary();
         ASSERT_TRUE(s.settle(*controller));
     }
-    // Real time passes for the animations while the frame clock runs at 60 Hz.
-    void settle(int ms = 400)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QTest::qWait(16);
-            s.step();
-        }
-    }
+    void settle(int ms = 400) { screen.settle(ms); }
     [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
     [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
     void click(const char* name) { screen.click(name); }
@@ -138,9 +120,7 @@ protected:
 
     LogCatcher log;
     test::LibraryServices s;
-    test::ScreenWindow screen{{GetParam().width, GetParam().height},
-                              QStringLiteral("library-"),
-                              QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+    test::ScreenWindow screen{GetParam().size(), QStringLiteral("library-"), GetParam().shotSuffix(),
                               [this] { s.step(); }};
     std::unique_ptr<TrackLibrarySysController> controller;
 };

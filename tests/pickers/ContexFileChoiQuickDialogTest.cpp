@@ -17,8 +17,8 @@
 #include "support/LogCatcher.h"
 #include "support/ScreenWindow.h"
 
+#include <QDir>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,6 +36,9 @@ class QuickDialog : public ::testing::Test
 protected:
     QuickDialog()
     {
+        // The desktop's documents folder lies in the home folder; this one has it.
+        qputenv("HOME", home.path().toLocal8Bit());
+        QDir(home.path()).mkdir(QStringLiteral("Documents"));
         GlobalStatics::targGenLoadOvCont = &overlay;
         GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
         chooser.desktopDevTestFolder = root.path();
@@ -45,11 +48,14 @@ protected:
     {
         GlobalStatics::targGenLoadOvCont = nullptr;
         GlobalStatics::targPlatform = nullptr;
+        qputenv("HOME", m_oldHome);
     }
 
     void open(K kind = K::AudioWAVAndMP3) { chooser.InitFileChoi(kind, Dest::TrackLibEntry, Origin::TrackLib); }
     void closeFully() { clock.step(1.f / 60); }
 
+    QByteArray m_oldHome = qgetenv("HOME");
+    QTemporaryDir home;
     QTemporaryDir root;
     FrameClock clock;
     Tags tags;
@@ -79,8 +85,7 @@ TEST_P(QuickDialogFilters, ShowTheKindsFilterAlone)
     EXPECT_EQ(dialog.title(), "Load Files and Folders");
     EXPECT_EQ(dialog.acceptLabel(), "OK");
     EXPECT_EQ(dialog.nameFilters(), GetParam().nameFilters);
-    EXPECT_EQ(dialog.currentFolder(),
-              QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(home.filePath("Documents")));
     EXPECT_TRUE(chooser.isActive());
     EXPECT_FALSE(chooser.isListMode());
 }
@@ -95,15 +100,44 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{K::AudioWAV, {}}, FilterCase{K::TextOnlyRTF, {}},
                       FilterCase{K::TextTXTAndRTF, {}}));
 
-TEST_F(QuickDialog, ThePlatformsDocumentsFolderWinsWhereThereIsOne)
+struct StartCase
 {
+    const char* name;
+    const char* platformsFolder; // under the test's folder; "" for a platform without one
+    bool desktopHasDocuments;
+    const char* expected; // "~" is the home folder
+};
+
+class QuickDialogStart : public QuickDialog, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+// Shown a folder that is not there, the dialog would open in the app's working folder.
+TEST_P(QuickDialogStart, IsTheDocumentsFolderWhereThereIsOne)
+{
+    const StartCase& c = GetParam();
+    QDir(root.path()).mkpath(QStringLiteral("shared/Documents"));
+    if (!c.desktopHasDocuments)
+        QDir(home.filePath("Documents")).removeRecursively();
     ConfigurablePlatform android;
     android.platformKind = PlatformKind::Android;
-    android.documentsPath = QStringLiteral("/storage/emulated/0/Documents");
+    if (*c.platformsFolder)
+        android.documentsPath = root.filePath(QString::fromLatin1(c.platformsFolder));
     GlobalStatics::targPlatform = &android;
     open();
-    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile("/storage/emulated/0/Documents"));
+    const QString expected = QString::fromLatin1(c.expected);
+    EXPECT_EQ(dialog.currentFolder(),
+              QUrl::fromLocalFile(expected.startsWith('~') ? home.path() + expected.mid(1)
+                                                           : root.filePath(expected)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, QuickDialogStart,
+    ::testing::Values(StartCase{"ThePlatformsFolder", "shared/Documents", true, "shared/Documents"},
+                      StartCase{"TheDesktopsFolder", "", true, "~/Documents"},
+                      StartCase{"HomeForAMissingPlatformsFolder", "shared/Gone", true, "~"},
+                      StartCase{"HomeForAMissingDesktopsFolder", "", false, "~"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickDialog, ARequestAfterAnotherShowsOnlyTheNewFilter)
 {
@@ -216,19 +250,19 @@ TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
 {
     ASSERT_NO_FATAL_FAILURE(screen.addLayer(
         QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml")), &chooser));
-    QObject* fd = fileDialog();
-    ASSERT_NE(fd, nullptr);
-    EXPECT_FALSE(fd->property("visible").toBool());
+    ASSERT_NE(fileDialog(), nullptr);
+    EXPECT_FALSE(fileDialog()->property("visible").toBool());
     user.emplace(screen.item("fileChooserReadyDialog"));
 
     open(K::AudioWAVAndMP3AndOGG);
     settle();
-    EXPECT_TRUE(fd->property("visible").toBool());
-    EXPECT_EQ(fd->property("title").toString(), "Load Files and Folders");
-    EXPECT_EQ(fd->property("acceptLabel").toString(), "OK");
-    EXPECT_EQ(fd->property("nameFilters").toStringList(), QStringList{"Audio Files (*.wav *.mp3 *.ogg)"});
-    EXPECT_EQ(fd->property("currentFolder").toUrl(), QUrl::fromLocalFile(root.path()));
-    EXPECT_EQ(fd->property("fileMode").toInt(), 0) << "one file to open";
+    EXPECT_TRUE(fileDialog()->property("visible").toBool());
+    EXPECT_EQ(fileDialog()->property("title").toString(), "Load Files and Folders");
+    EXPECT_EQ(fileDialog()->property("acceptLabel").toString(), "OK");
+    EXPECT_EQ(fileDialog()->property("nameFilters").toStringList(),
+              QStringList{"Audio Files (*.wav *.mp3 *.ogg)"});
+    EXPECT_EQ(fileDialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(root.path()));
+    EXPECT_EQ(fileDialog()->property("fileMode").toInt(), 0) << "one file to open";
     const QStringList audio{"Backing Track.wav", "Count-in.mp3", "Demo.ogg"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles() == audio; }))
         << user->listedFiles().join(", ").toStdString();
@@ -239,23 +273,34 @@ TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
     closeFully();
     EXPECT_EQ(receiver.calls,
               QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("Count-in.mp3") + "|Count-in.mp3|0"});
-    EXPECT_FALSE(fd->property("visible").toBool());
+    EXPECT_FALSE(fileDialog()->property("visible").toBool());
     EXPECT_FALSE(chooser.isCurrActive());
 
-    // Cancelled by the user, then by a screen that leaves while the dialog is open.
+    // A new request with nothing picked yet, cancelled by the user; then one cancelled by a
+    // screen that leaves while the dialog is open.
     open(K::Tex2DOnlyJPG);
     settle();
     EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles().isEmpty(); })) << "no JPEG here";
+    user->tapButton("OK");
+    closeFully();
+    EXPECT_EQ(receiver.calls.size(), 1) << "the audio file picked before is no answer to this request";
+    EXPECT_TRUE(chooser.isCurrActive());
     user->tapButton("Cancel");
     closeFully();
     EXPECT_FALSE(chooser.isCurrActive());
     open();
     settle();
-    ASSERT_TRUE(fd->property("visible").toBool());
+    ASSERT_TRUE(fileDialog()->property("visible").toBool());
+    // A request over an open dialog replaces it, and the dialog that goes answers nothing.
+    open(K::Tex2DOnlyJPG);
+    settle();
+    EXPECT_TRUE(chooser.isCurrActive());
+    ASSERT_TRUE(fileDialog()->property("visible").toBool());
+    EXPECT_EQ(fileDialog()->property("nameFilters").toStringList(), QStringList{"JPEG Files (*.jpg)"});
     chooser.CancelFileChoi();
     settle();
     closeFully();
-    EXPECT_FALSE(fd->property("visible").toBool());
+    EXPECT_FALSE(fileDialog()->property("visible").toBool());
     EXPECT_EQ(receiver.calls.size(), 1);
 }
 

@@ -47,7 +47,7 @@ TEST_P(QuickTrackLibVanishedTrack, IsDroppedFromTheIndexAndEverySetlistAndNotLis
     ASSERT_TRUE(QFile::remove(audioGone ? gone : StoredDataPaths::trackConfigFile(gone)));
 
     open();
-    EXPECT_EQ(index(), (Strings{"keep.wav", "Playlist:Both", "later.ogg", "Playlist:OnlyGone"}));
+    EXPECT_EQ(indexNames(), (Strings{"keep.wav", "Playlist:Both", "later.ogg", "Playlist:OnlyGone"}));
     EXPECT_EQ(playlistTracks("Both"), (Strings{"keep.wav", "later.ogg"}));
     EXPECT_EQ(playlistTracks("OnlyGone"), Strings{});
     EXPECT_EQ(listed(), (Strings{"Keeper", "Later"}));
@@ -62,7 +62,7 @@ TEST_F(QuickTrackLib, DropsASetlistEntryWhoseFileIsMissing)
     writePlaylist("Here", {a});
     writeIndex({"Playlist:Missing", a, "Playlist:Here"});
     open();
-    EXPECT_EQ(index(), (Strings{"a.wav", "Playlist:Here"}));
+    EXPECT_EQ(indexNames(), (Strings{"a.wav", "Playlist:Here"}));
     EXPECT_EQ(listed(), Strings{"Alpha"});
 }
 
@@ -108,7 +108,7 @@ TEST_F(QuickTrackLib, LeavesOutAndLogsAConfigurationThatDoesNotParseAndKeepsItsF
         << log.warnings().join('\n').toStdString();
     EXPECT_EQ(files::readWholeFile(StoredDataPaths::trackConfigFile(broken)), damaged);
     // Its files are there, so the index keeps it for the library to deal with.
-    EXPECT_EQ(index(), (Strings{"broken.wav", "fine.wav"}));
+    EXPECT_EQ(indexNames(), (Strings{"broken.wav", "fine.wav"}));
 }
 
 struct SearchCase

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LibraryFiles.h"
 #include "pickers/QuickTrackLibReceiverStub.h"
 #include "support/ConfigurablePlatform.h"
 
@@ -12,12 +13,9 @@
 #include "engine/Tags.h"
 #include "pickers/QuickTrackLibController.h"
 #include "storage/StoredDataPaths.h"
-#include "storage/StoredTrackLibJSONConverter.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
-#include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,14 +25,18 @@
 
 namespace quavolin::test {
 
-// A data folder with an index, a music folder for the tracks, the overlay and the picker.
-class QuickTrackLibFixture : public ::testing::Test
+// The fixture's folder, a base so that it is there before the library files in it.
+struct QuickTrackLibFolder
+{
+    QTemporaryDir dir;
+};
+
+// A library with an empty index, the overlay and the picker.
+class QuickTrackLibFixture : public ::testing::Test, public QuickTrackLibFolder, public LibraryFiles
 {
 protected:
-    QuickTrackLibFixture()
+    QuickTrackLibFixture() : LibraryFiles(dir.path())
     {
-        QDir(dir.path()).mkpath(QStringLiteral("data"));
-        QDir(dir.path()).mkpath(QStringLiteral("music"));
         platform.dataPath = dataDir();
         GlobalStatics::targPlatform = &platform;
         GlobalStatics::targGenLoadOvCont = &overlay;
@@ -48,30 +50,6 @@ protected:
         GlobalStatics::targGenLoadOvCont = nullptr;
     }
 
-    [[nodiscard]] QString dataDir() const { return dir.filePath(QStringLiteral("data")); }
-    [[nodiscard]] QString musicPath(const QString& fileName) const
-    {
-        return dir.filePath(QStringLiteral("music/") + fileName);
-    }
-    // An audio placeholder and its configuration beside it; the audio path.
-    QString addTrack(const QString& fileName, const QString& name)
-    {
-        TrackPlayConfig config;
-        config.targName = name;
-        const QString path = musicPath(fileName);
-        EXPECT_TRUE(files::writeWholeFile(path, QByteArrayLiteral("RIFF")));
-        const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(config, true);
-        EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::trackConfigFile(path), text.toUtf8()));
-        return path;
-    }
-    void writePlaylist(const QString& name, const QStringList& tracks)
-    {
-        TrackLibraryPlaylistConfig p = TrackLibraryPlaylistConfig::blank(name);
-        p.targTrackFileLocPaths = tracks;
-        const QString text =
-            TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(p, true);
-        EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::playlistFile(dataDir(), name), text.toUtf8()));
-    }
     // The file names of a setlist's tracks, in order.
     [[nodiscard]] Strings playlistTracks(const QString& name) const
     {
@@ -84,31 +62,15 @@ protected:
             out.push_back(QFileInfo(path).fileName().toStdString());
         return out;
     }
-    // Each entry: a track's audio path, or "Playlist:" + a setlist's name.
-    void writeIndex(const QStringList& entries) const
-    {
-        const QString playlistPrefix = QStringLiteral("Playlist:");
-        StoredTrackLibRuntimeRep rep;
-        for (const QString& e : entries) {
-            if (e.startsWith(playlistPrefix))
-                rep.appendPlaylist(e.mid(playlistPrefix.size()));
-            else
-                rep.appendTrack(e);
-        }
-        EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::indexFileForCreation(dataDir()),
-                                          StoredTrackLibJSONConverter::ToJSON(rep, true)));
-    }
     // The index as written: tracks by file name, setlists as "Playlist:" + name.
-    [[nodiscard]] Strings index() const
+    [[nodiscard]] Strings indexNames() const
     {
-        const auto text = files::readWholeText(StoredDataPaths::indexFileForCreation(dataDir()));
-        const auto rep = text ? StoredTrackLibJSONConverter::FromJSON(*text) : std::nullopt;
-        EXPECT_TRUE(rep.has_value());
+        const StoredTrackLibRuntimeRep rep = index();
         Strings out;
-        for (qsizetype i = 0; rep && i < rep->size(); ++i) {
-            out.push_back(rep->entTypes[i] == StoredTrackLibRuntimeRep::trackKind()
-                              ? QFileInfo(rep->trackTypeFileLocs[i]).fileName().toStdString()
-                              : "Playlist:" + rep->playlistTypeNames[i].toStdString());
+        for (qsizetype i = 0; i < rep.size(); ++i) {
+            out.push_back(rep.entTypes[i] == StoredTrackLibRuntimeRep::trackKind()
+                              ? QFileInfo(rep.trackTypeFileLocs[i]).fileName().toStdString()
+                              : "Playlist:" + rep.playlistTypeNames[i].toStdString());
         }
         return out;
     }
@@ -148,7 +110,6 @@ protected:
         tags.add(SceneNames::controllerTag(sceneName), &receiver);
     }
 
-    QTemporaryDir dir;
     ConfigurablePlatform platform;
     FrameClock clock;
     Tags tags;

@@ -4,9 +4,9 @@
 // states shown are saved there as picker-<state>-<size>.png.
 #include "pickers/QuickTrackLibFixture.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenSize.h"
 #include "support/ScreenWindow.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace quavolin;
@@ -15,14 +15,6 @@ using namespace quavolin::test;
 namespace {
 
 const QUrl kPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/QuickTrackLibPanel.qml"));
-
-struct ScreenSize
-{
-    int width;
-    int height;
-    const char* suffix;
-    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.suffix; }
-};
 
 class QuickTrackLibPanelView : public QuickTrackLibFixture, public ::testing::WithParamInterface<ScreenSize>
 {
@@ -47,16 +39,7 @@ protected:
                                  QuickTrackLibContTargReqOrigin::ContWizard);
         settle();
     }
-    // Real time passes for the fades while the frame clock runs at 60 Hz.
-    void settle(int ms = 400)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QTest::qWait(16);
-            step();
-        }
-    }
+    void settle(int ms = 400) { screen.settle(ms); }
     void typeSearch(const char* term)
     {
         screen.click("quickTrackLibSearch");
@@ -73,9 +56,7 @@ protected:
 
     LogCatcher log;
     QStringList entries;
-    ScreenWindow screen{{GetParam().width, GetParam().height},
-                        QStringLiteral("picker-"),
-                        QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+    ScreenWindow screen{GetParam().size(), QStringLiteral("picker-"), GetParam().shotSuffix(),
                         [this] { step(); }};
 };
 

@@ -5,13 +5,13 @@
 #include "SettingsServices.h"
 #include "library/QtPrinters.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenSize.h"
 #include "support/ScreenWindow.h"
 
 #include "core/GlobalStatics.h"
 #include "library/TrackLibraryScene.h"
 #include "settings/AppSettModScene.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,16 +19,7 @@ using namespace quavolin;
 
 namespace {
 
-struct ScreenSize
-{
-    int width;
-    int height;
-    const char* suffix;
-};
-void PrintTo(const ScreenSize& size, std::ostream* os)
-{
-    *os << size.suffix;
-}
+using test::ScreenSize;
 
 StoredAppSettingsRuntimeRep& settings()
 {
@@ -38,11 +29,7 @@ StoredAppSettingsRuntimeRep& settings()
 class AppSettModSceneView : public ::testing::TestWithParam<ScreenSize>
 {
 protected:
-    AppSettModSceneView()
-    {
-        s.canvas.setPixelWidth(GetParam().width);
-        s.canvas.setPixelHeight(GetParam().height);
-    }
+    AppSettModSceneView() { GetParam().sizeCanvas(s.canvas); }
     ~AppSettModSceneView() override
     {
         screen.clear();
@@ -79,16 +66,7 @@ protected:
         s.writePlaylist("Friday Night Set", tracks, {"gig"});
         s.writeIndex(tracks + QStringList{"Playlist:Friday Night Set"});
     }
-    // Real time passes for the animations while the frame clock runs at 60 Hz.
-    void settle(int ms = 400)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QTest::qWait(16);
-            s.step();
-        }
-    }
+    void settle(int ms = 400) { screen.settle(ms); }
     [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
     [[nodiscard]] QString text(const char* name) const { return item(name)->property("text").toString(); }
     void pressKeyOn(const char* name, Qt::Key key)
@@ -101,9 +79,7 @@ protected:
 
     LogCatcher log;
     test::SettingsServices s;
-    test::ScreenWindow screen{{GetParam().width, GetParam().height},
-                              QStringLiteral("settings-"),
-                              QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+    test::ScreenWindow screen{GetParam().size(), QStringLiteral("settings-"), GetParam().shotSuffix(),
                               [this] { s.step(); }};
     std::unique_ptr<AppSettModSysController> controller;
     std::unique_ptr<TrackLibrarySysController> library;

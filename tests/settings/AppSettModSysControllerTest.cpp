@@ -3,6 +3,7 @@
 // library's real controller where the library's list is what matters.
 #include "SettingsServices.h"
 #include "library/QtPrinters.h"
+#include "support/CasePrinter.h"
 
 #include "core/GlobalStatics.h"
 #include "storage/StoredAppSettingsFields.h"
@@ -14,6 +15,8 @@
 using namespace quavolin;
 
 namespace {
+
+using test::PrintTo;
 
 using D = SceneChangeContNewSceneDirective;
 using A = SceneChangeContSceneAlias;
@@ -237,10 +240,6 @@ struct SampleChoice
     bool pressShow;
     bool listedAfter;
 };
-void PrintTo(const SampleChoice& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class AppSettModSampleTrack : public AppSettMod, public ::testing::WithParamInterface<SampleChoice>
 {
@@ -287,10 +286,6 @@ struct RangeCase
     double pixelsPerUnitPerFactor;
     AppSettModScaleSlider::Range range;
 };
-void PrintTo(const RangeCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class AppSettModScaleRange : public ::testing::TestWithParam<RangeCase>
 {

@@ -4,6 +4,7 @@
 // window's size reaches the main canvas, the layout watcher tells the screen's controller and
 // its QML follows.
 #include "SettingsServices.h"
+#include "support/CasePrinter.h"
 #include "support/LogCatcher.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@
 using namespace quavolin;
 
 namespace {
+
+using test::PrintTo;
 
 const QSize kLandscape(1280, 720);
 const QSize kPortrait(720, 1280);
@@ -45,10 +48,6 @@ struct ShapeCase
     NarrowParts narrowParts;
     QStringList allNarrow;
 };
-void PrintTo(const ShapeCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class AppSettModWindowShape : public ::testing::TestWithParam<ShapeCase>
 {

@@ -440,7 +440,8 @@ TEST(TrackConfigDescriptionFuzzTest, AgreesWithTheWholeRead)
         StoredFileReadReport descReport;
         const auto form = TrackPlayJSONConfConverter::GetTrackPlayConfigJSONFormAltFromString(text);
         const auto record = TrackPlayJSONConfConverter::ReadTrackPlayConfig(text);
-        const auto desc = TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(text, &descReport);
+        const auto desc =
+            TrackPlayJSONConfConverter::GetTrackPlayConfigDescJSONFormAltFromString(text, &descReport);
         ASSERT_EQ(desc.has_value(), record.has_value()) << "variant " << i << ": " << text.toStdString();
         if (!desc) {
             ASSERT_FALSE(descReport.error.isEmpty()) << "variant " << i;

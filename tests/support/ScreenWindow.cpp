@@ -2,6 +2,7 @@
 #include "support/ScreenWindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -9,10 +10,8 @@
 
 namespace quavolin::test {
 
-ScreenWindow::ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix,
-                           std::function<void()> afterClick)
-    : m_shotPrefix(std::move(shotPrefix)), m_shotSuffix(std::move(shotSuffix)),
-      m_afterClick(std::move(afterClick))
+ScreenWindow::ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix, std::function<void()> step)
+    : m_shotPrefix(std::move(shotPrefix)), m_shotSuffix(std::move(shotSuffix)), m_step(std::move(step))
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_window.resize(size);
@@ -68,7 +67,7 @@ void ScreenWindow::click(const char* name)
     ASSERT_TRUE(target->isVisible()) << name;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
-    m_afterClick();
+    m_step();
 }
 
 void ScreenWindow::screenshot(const QString& name)
@@ -79,6 +78,17 @@ void ScreenWindow::screenshot(const QString& name)
     QDir().mkpath(dir);
     const QString file = QStringLiteral("%1/%2%3%4.png").arg(dir, m_shotPrefix, name, m_shotSuffix);
     EXPECT_TRUE(m_window.grabWindow().save(file)) << file.toStdString();
+}
+
+void ScreenWindow::settle(int ms, const std::function<bool()>& busy)
+{
+    constexpr qint64 kLongest = 10000;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms || (busy && busy() && timer.elapsed() < kLongest)) {
+        QTest::qWait(16);
+        m_step();
+    }
 }
 
 } // namespace quavolin::test

@@ -17,9 +17,10 @@ namespace quavolin::test {
 class ScreenWindow
 {
 public:
-    // `afterClick` runs after every click, so the test's frame clock sees it; a screenshot
-    // is saved as <shotPrefix><name><shotSuffix>.png.
-    ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix, std::function<void()> afterClick);
+    // `step` advances the test's frame clock by one frame; it runs after every click, so the
+    // clock sees it, and while settling. A screenshot is saved as
+    // <shotPrefix><name><shotSuffix>.png.
+    ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix, std::function<void()> step);
 
     // A layer above the others, made from `url` with its `controller` property set.
     void addLayer(const QUrl& url, QObject* controller);
@@ -30,13 +31,16 @@ public:
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
     void screenshot(const QString& name);
+    // Real time passes for the animations while the frame clock runs at 60 Hz: `ms`, and then
+    // for as long as `busy` holds, up to ten seconds in all.
+    void settle(int ms, const std::function<bool()>& busy = {});
 
 private:
     static QQuickItem* find(QQuickItem* in, QLatin1String name);
 
     QString m_shotPrefix;
     QString m_shotSuffix;
-    std::function<void()> m_afterClick;
+    std::function<void()> m_step;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::vector<std::unique_ptr<QQuickItem>> m_layers;

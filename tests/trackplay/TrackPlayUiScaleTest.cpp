@@ -2,6 +2,7 @@
 // The stage's size follows the scale factor the layout watcher gives the track play screen's
 // canvas after every load: base factor, platform offset and user offset together.
 #include "TrackPlayServices.h"
+#include "support/CasePrinter.h"
 
 #include "core/GlobalStatics.h"
 #include "core/ResponsiveUIController.h"
@@ -14,6 +15,8 @@ using namespace quavolin;
 
 namespace {
 
+using test::PrintTo;
+
 struct ScaleCase
 {
     const char* what;
@@ -21,10 +24,6 @@ struct ScaleCase
     float userOffset;
     double uiScale;
 };
-void PrintTo(const ScaleCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class TrackPlayUiScale : public ::testing::TestWithParam<ScaleCase>
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The press ripple every screen's button shows, in a button of the test's own.
 #include "QmlSceneTest.h"
+#include "support/CasePrinter.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,8 @@
 using namespace quavolin;
 
 namespace {
+
+using test::PrintTo;
 
 const QByteArray kButton = R"(
 import QtQuick
@@ -95,10 +98,6 @@ struct ButtonKind
     const char* what;
     const QByteArray* qml;
 };
-void PrintTo(const ButtonKind& k, std::ostream* os)
-{
-    *os << k.what;
-}
 
 class PressRippleInButton : public PressRippleTest, public ::testing::WithParamInterface<ButtonKind>
 {
@@ -172,10 +171,6 @@ struct CurveCase
     double time;
     double value;
 };
-void PrintTo(const CurveCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 QVariantList keys(std::initializer_list<std::pair<double, double>> points)
 {

@@ -5,6 +5,7 @@
 // shown is saved there as wizard-<state>-<size>.png.
 #include "WizardServices.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenSize.h"
 #include "support/ScreenWindow.h"
 
 #include "core/BuildSettings.h"
@@ -12,7 +13,6 @@
 #include "storage/StoredDataPaths.h"
 #include "wizard/ContWizardScene.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,13 +25,7 @@ namespace {
 
 const QUrl kChooserPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml"));
 
-struct ScreenSize
-{
-    int width;
-    int height;
-    const char* suffix;
-    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.suffix; }
-};
+using test::ScreenSize;
 
 class ContWizardSceneView : public ::testing::TestWithParam<ScreenSize>
 {
@@ -47,14 +41,12 @@ protected:
     void show(const StoredAppSettingsRuntimeRep& stored = {})
     {
         app = std::make_unique<test::WizardServices>(home.path());
-        app->canvas.setPixelWidth(GetParam().width);
-        app->canvas.setPixelHeight(GetParam().height);
+        GetParam().sizeCanvas(app->canvas);
         ASSERT_NO_FATAL_FAILURE(app->start(stored));
         wizard = app->wizard();
         ASSERT_NE(wizard, nullptr);
-        screen = std::make_unique<test::ScreenWindow>(
-            QSize(GetParam().width, GetParam().height), QStringLiteral("wizard-"),
-            QLatin1Char('-') + QString::fromLatin1(GetParam().suffix), [this] { app->step(); });
+        screen = std::make_unique<test::ScreenWindow>(GetParam().size(), QStringLiteral("wizard-"),
+                                                      GetParam().shotSuffix(), [this] { app->step(); });
         ASSERT_NO_FATAL_FAILURE(screen->addLayer(ContWizardScene::qmlUrl(), wizard));
         ASSERT_NO_FATAL_FAILURE(screen->addLayer(kChooserPanel, &app->fileChooser));
         settle();
@@ -67,15 +59,10 @@ protected:
         stored.hasDoneUserTutContWizInitScrExplRoute = true;
         return stored;
     }
-    // Real time passes for the fades while the frame clock runs the section transitions.
+    // The fades, and the section transitions to their end.
     void settle(int ms = 450)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms || (wizard && wizard->transit.isRunning() && timer.elapsed() < 10000)) {
-            QTest::qWait(16);
-            app->step();
-        }
+        screen->settle(ms, [this] { return wizard && wizard->transit.isRunning(); });
     }
     void click(const char* name) { screen->click(name); }
     void tapAndSettle(const char* name)

@@ -7,11 +7,11 @@
 #include "WizardServices.h"
 #include "library/QtPrinters.h"
 #include "support/LogCatcher.h"
+#include "support/ScreenSize.h"
 #include "support/ScreenWindow.h"
 
 #include "wizard/ContWizardScene.h"
 
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,13 +22,7 @@ using S = ContWizardUISectChoiType;
 
 namespace {
 
-struct ScreenSize
-{
-    int width;
-    int height;
-    const char* suffix;
-    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.suffix; }
-};
+using test::ScreenSize;
 
 const QStringList kTracks{"Midnight Drive", "River Song", "Stadium Anthem", "Quiet Ballad"};
 
@@ -37,9 +31,8 @@ class SetlistView : public ::testing::TestWithParam<ScreenSize>
 protected:
     SetlistView()
     {
-        s.canvas.setPixelWidth(GetParam().width);
-        s.canvas.setPixelHeight(GetParam().height);
-        s.platform.pixelSize = {GetParam().width, GetParam().height};
+        GetParam().sizeCanvas(s.canvas);
+        s.platform.pixelSize = GetParam().size();
         StoredTrackLibRuntimeRep index;
         for (const QString& name : kTracks)
             index.appendTrack(s.addTrack(name + QStringLiteral(".wav"), name));
@@ -81,16 +74,7 @@ protected:
         s.quickTrackLib.SubmitCurrQuickTrackLibData();
         ASSERT_TRUE(s.stepUntil([&] { return !s.quickTrackLib.isCurrActive(); }));
     }
-    // Real time passes for the fades while the frame clock runs at 60 Hz.
-    void settle(int ms = 400)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QTest::qWait(16);
-            s.step();
-        }
-    }
+    void settle(int ms = 400) { screen.settle(ms); }
     void type(const char* field, const QString& text)
     {
         click(field);
@@ -133,9 +117,7 @@ protected:
     QTemporaryDir home;
     LogCatcher log;
     test::WizardServices s{home.path()};
-    test::ScreenWindow screen{{GetParam().width, GetParam().height},
-                              QStringLiteral("wizard-setlist-"),
-                              QLatin1Char('-') + QString::fromLatin1(GetParam().suffix),
+    test::ScreenWindow screen{GetParam().size(), QStringLiteral("wizard-setlist-"), GetParam().shotSuffix(),
                               [this] { s.step(); }};
     ContWizardSysController* wizard = nullptr;
     ContWizardSetlistCrea* setlist = nullptr;

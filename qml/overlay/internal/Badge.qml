@@ -7,9 +7,11 @@ Rectangle {
 
     property string glyph
     property color tint
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
 
-    width: 56
-    height: 56
+    width: 56 * px
+    height: 56 * px
     radius: width / 2
     color: Qt.rgba(tint.r, tint.g, tint.b, 0.16)
 
@@ -17,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.glyph
         color: root.tint
-        font.pixelSize: 28
+        font.pixelSize: 28 * root.px
         font.bold: true
     }
 }

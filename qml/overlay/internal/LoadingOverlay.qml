@@ -12,6 +12,8 @@ Item {
     // The looping loading animation's play head.
     property real animationTime: 0
     property real animationLength: 1
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
 
     FadingLayer {
         objectName: "fullObsBackdrop"
@@ -24,20 +26,20 @@ Item {
         }
         Column {
             anchors.centerIn: parent
-            spacing: 22
+            spacing: 22 * root.px
 
             EqualiserAnimation {
                 anchors.horizontalCenter: parent.horizontalCenter
                 time: root.animationTime
                 length: root.animationLength
-                barWidth: 12
-                maxHeight: 72
+                barWidth: 12 * root.px
+                maxHeight: 72 * root.px
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Loading")
                 color: Theme.textSecondary
-                font.pixelSize: 18
+                font.pixelSize: 18 * root.px
                 font.letterSpacing: 1
             }
         }
@@ -55,9 +57,9 @@ Item {
         }
         Rectangle {
             anchors.centerIn: parent
-            width: 112
-            height: 112
-            radius: Theme.cardRadius
+            width: 112 * root.px
+            height: 112 * root.px
+            radius: Theme.cardRadius * root.px
             color: Theme.surface
             border.color: Theme.surfaceRaised
             border.width: 1
@@ -66,8 +68,8 @@ Item {
                 anchors.centerIn: parent
                 time: root.animationTime
                 length: root.animationLength
-                barWidth: 6
-                maxHeight: 40
+                barWidth: 6 * root.px
+                maxHeight: 40 * root.px
             }
         }
     }

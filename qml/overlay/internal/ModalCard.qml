@@ -7,8 +7,10 @@ FadingLayer {
     id: root
 
     default property alias content: body.data
-    readonly property real cardWidth: Math.min(640, width - 48)
-    readonly property real padding: cardWidth < 440 ? 24 : 36
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
+    readonly property real cardWidth: Math.min(640 * px, width - 48 * px)
+    readonly property real padding: (cardWidth < 440 * px ? 24 : 36) * px
 
     fadeInMs: 180
     fadeOutMs: 220
@@ -22,7 +24,7 @@ FadingLayer {
         anchors.centerIn: parent
         width: root.cardWidth
         height: body.implicitHeight + 2 * root.padding
-        radius: Theme.cardRadius
+        radius: Theme.cardRadius * root.px
         color: Theme.surface
         border.color: Theme.surfaceRaised
         border.width: 1
@@ -33,7 +35,7 @@ FadingLayer {
             x: root.padding
             y: root.padding
             width: parent.width - 2 * root.padding
-            spacing: 14
+            spacing: 14 * root.px
         }
     }
 }

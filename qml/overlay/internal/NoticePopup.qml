@@ -13,6 +13,7 @@ ModalCard {
     signal okClicked
 
     Badge {
+        px: root.px
         glyph: "!"
         tint: Theme.attention
     }
@@ -21,7 +22,7 @@ ModalCard {
         width: parent.width
         text: root.title
         color: Theme.text
-        font.pixelSize: 26
+        font.pixelSize: 26 * root.px
         font.bold: true
         wrapMode: Text.WordWrap
     }
@@ -30,7 +31,7 @@ ModalCard {
         width: parent.width
         text: root.text
         color: Theme.textSecondary
-        font.pixelSize: 18
+        font.pixelSize: 18 * root.px
         lineHeight: 1.2
         wrapMode: Text.WordWrap
         maximumLineCount: 10
@@ -38,7 +39,7 @@ ModalCard {
     }
     Item {
         width: 1
-        height: 8
+        height: 8 * root.px
     }
     RowLayout {
         width: parent.width
@@ -48,7 +49,8 @@ ModalCard {
         }
         PanelButton {
             objectName: "noticeOkButton"
-            Layout.minimumWidth: 120
+            Layout.minimumWidth: 120 * root.px
+            px: root.px
             primary: true
             text: qsTr("OK")
             onClicked: root.okClicked()

@@ -9,13 +9,15 @@ Button {
 
     property bool primary: false
     property bool quiet: false
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
 
-    implicitHeight: Theme.touchTarget
+    implicitHeight: Theme.touchTarget * px
     topInset: 0
     bottomInset: 0
-    leftPadding: quiet ? 16 : 24
-    rightPadding: quiet ? 16 : 24
-    font.pixelSize: 17
+    leftPadding: (quiet ? 16 : 24) * px
+    rightPadding: (quiet ? 16 : 24) * px
+    font.pixelSize: 17 * px
     font.bold: true
     font.capitalization: Font.MixedCase
 
@@ -30,7 +32,7 @@ Button {
         elide: Text.ElideRight
     }
     background: Rectangle {
-        radius: Theme.controlRadius
+        radius: Theme.controlRadius * control.px
         color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
              : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)

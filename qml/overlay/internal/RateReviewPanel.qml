@@ -16,6 +16,7 @@ ModalCard {
                                    + 3 * buttons.columnSpacing > cardWidth - 2 * padding
 
     Badge {
+        px: root.px
         glyph: "\u266A"
         tint: Theme.accent
     }
@@ -23,7 +24,7 @@ ModalCard {
         width: parent.width
         text: qsTr("Enjoying Quavolin?")
         color: Theme.text
-        font.pixelSize: 28
+        font.pixelSize: 28 * root.px
         font.bold: true
         wrapMode: Text.WordWrap
     }
@@ -31,20 +32,20 @@ ModalCard {
         width: parent.width
         text: qsTr("If it keeps your rehearsals and gigs on track, a quick rating helps other musicians find it. Something missing? Tell us, we read every message.")
         color: Theme.textSecondary
-        font.pixelSize: 18
+        font.pixelSize: 18 * root.px
         lineHeight: 1.2
         wrapMode: Text.WordWrap
     }
     Item {
         width: 1
-        height: 8
+        height: 8 * root.px
     }
     GridLayout {
         id: buttons
         width: parent.width
         columns: root.narrow ? 1 : 4
-        rowSpacing: 10
-        columnSpacing: 12
+        rowSpacing: 10 * root.px
+        columnSpacing: 12 * root.px
 
         PanelButton {
             id: rateButton
@@ -52,6 +53,7 @@ ModalCard {
             Layout.row: 0
             Layout.column: root.narrow ? 0 : 3
             Layout.fillWidth: root.narrow
+            px: root.px
             primary: true
             text: qsTr("Rate Quavolin")
             onClicked: root.rateClicked()
@@ -62,6 +64,7 @@ ModalCard {
             Layout.row: root.narrow ? 1 : 0
             Layout.column: root.narrow ? 0 : 2
             Layout.fillWidth: root.narrow
+            px: root.px
             text: qsTr("Contact support")
             onClicked: root.contactClicked()
         }
@@ -77,6 +80,7 @@ ModalCard {
             Layout.row: root.narrow ? 2 : 0
             Layout.column: 0
             Layout.fillWidth: root.narrow
+            px: root.px
             quiet: true
             text: qsTr("Not now")
             onClicked: root.cancelClicked()

@@ -14,8 +14,10 @@ FadingLayer {
     id: root
 
     required property ContexFileChoiController controller
+    // One pixel of the design at the standard interface scale; the overlay sets it.
+    property real px: 1
     // Pixels per layout unit: a list row (15 units) is a comfortable touch target.
-    readonly property real u: Theme.touchTarget / 15 * 1.1
+    readonly property real u: Theme.touchTarget / 15 * 1.1 * px
 
     shown: controller.isActive
     fadeInMs: 180
@@ -37,24 +39,24 @@ FadingLayer {
         objectName: "fileChooserCard"
         visible: root.controller.isListMode
         anchors.centerIn: parent
-        width: Math.min(720, root.width - 32)
-        height: Math.min(root.height - 32, 860)
-        radius: Theme.cardRadius
+        width: Math.min(720 * root.px, root.width - 32 * root.px)
+        height: Math.min(root.height - 32 * root.px, 860 * root.px)
+        radius: Theme.cardRadius * root.px
         color: Theme.surface
         border.color: Theme.surfaceRaised
         border.width: 1
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 20
-            spacing: 12
+            anchors.margins: 20 * root.px
+            spacing: 12 * root.px
 
             Text {
                 objectName: "fileChooserHeading"
                 Layout.fillWidth: true
                 text: root.controller.heading
                 color: Theme.text
-                font.pixelSize: 24
+                font.pixelSize: 24 * root.px
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -63,19 +65,20 @@ FadingLayer {
                 Layout.fillWidth: true
                 text: root.controller.currActDir
                 color: Theme.textSecondary
-                font.pixelSize: 15
+                font.pixelSize: 15 * root.px
                 elide: Text.ElideLeft
             }
             SearchField {
                 objectName: "fileChooserSearch"
                 Layout.fillWidth: true
+                px: root.px
                 placeholderText: qsTr("Search this folder")
                 onEditingFinished: root.controller.UpdateDirListUIRep(text)
             }
             Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                radius: Theme.controlRadius
+                radius: Theme.controlRadius * root.px
                 color: Theme.background
                 clip: true
 
@@ -83,13 +86,14 @@ FadingLayer {
                     id: list
                     objectName: "fileChooserList"
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: 4 * root.px
                     model: root.controller.entries
                     boundsBehavior: Flickable.StopAtBounds
                     contentHeight: root.controller.listContentHeight * root.u
                     ScrollBar.vertical: ScrollBar {}
                     delegate: FileChoiRow {
                         width: list.width
+                        px: root.px
                         height: root.controller.rowHeight * root.u
                         onClicked: root.controller.ChooseEntry(index)
                     }
@@ -98,12 +102,12 @@ FadingLayer {
                     objectName: "fileChooserNotice"
                     visible: text !== ""
                     anchors.centerIn: parent
-                    width: parent.width - 48
+                    width: parent.width - 48 * root.px
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: root.controller.listNoticeText
                     color: Theme.textSecondary
-                    font.pixelSize: 17
+                    font.pixelSize: 17 * root.px
                 }
             }
             Text {
@@ -113,15 +117,16 @@ FadingLayer {
                       ? qsTr("Chosen: %1").arg(root.controller.currFileChoiPathIndName)
                       : qsTr("Tap a file to choose it.")
                 color: root.controller.currFileChoiPathIndName !== "" ? Theme.text : Theme.textSecondary
-                font.pixelSize: 16
+                font.pixelSize: 16 * root.px
                 elide: Text.ElideMiddle
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: 12 * root.px
 
                 PanelButton {
                     objectName: "fileChooserBack"
+                    px: root.px
                     quiet: true
                     text: qsTr("Back")
                     onClicked: root.controller.CancelFileChoi()
@@ -131,7 +136,8 @@ FadingLayer {
                 }
                 PanelButton {
                     objectName: "fileChooserOk"
-                    Layout.minimumWidth: 140
+                    Layout.minimumWidth: 140 * root.px
+                    px: root.px
                     primary: true
                     enabled: root.controller.currFileChoiPathMain !== ""
                     opacity: enabled ? 1 : 0.45

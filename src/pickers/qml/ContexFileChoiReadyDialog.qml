@@ -10,29 +10,34 @@ Item {
 
     property ContexFileChoiQuickDialog bridge: null
 
-    FileDialog {
-        id: dialog
-        objectName: "fileChooserDialog"
-        parentWindow: root.Window.window
-        fileMode: FileDialog.OpenFile
-        title: root.bridge?.title ?? ""
-        acceptLabel: root.bridge?.acceptLabel ?? ""
-        nameFilters: root.bridge?.nameFilters ?? []
-        currentFolder: root.bridge?.currentFolder ?? ""
-        onAccepted: root.bridge?.accept(selectedFile)
-        onRejected: root.bridge?.reject()
+    // A fresh dialog for every request: a dialog keeps its last pick (and would confirm it
+    // again), and it cannot be told to forget it.
+    Loader {
+        id: loader
+        sourceComponent: FileDialog {
+            objectName: "fileChooserDialog"
+            parentWindow: root.Window.window
+            fileMode: FileDialog.OpenFile
+            title: root.bridge?.title ?? ""
+            acceptLabel: root.bridge?.acceptLabel ?? ""
+            nameFilters: root.bridge?.nameFilters ?? []
+            currentFolder: root.bridge?.currentFolder ?? ""
+            onAccepted: root.bridge?.accept(selectedFile)
+            onRejected: root.bridge?.reject()
+        }
     }
 
     Connections {
         target: root.bridge
 
         function onOpenRequested() {
-            // The dialog keeps the last pick; a new request starts with none.
-            dialog.selectedFile = "";
-            dialog.open();
+            // The old dialog goes later, so an answer that opens the next request is safe.
+            loader.active = false;
+            loader.active = true;
+            loader.item.open();
         }
         function onCloseRequested() {
-            dialog.close();
+            loader.item.close();
         }
     }
 }

@@ -13,8 +13,10 @@ FadingLayer {
     id: root
 
     required property QuickTrackLibController controller
+    // One pixel of the design at the standard interface scale; the overlay sets it.
+    property real px: 1
     // Pixels per layout unit, as in the file chooser: a row (15 units) is a comfortable touch target.
-    readonly property real u: Theme.touchTarget / 15 * 1.1
+    readonly property real u: Theme.touchTarget / 15 * 1.1 * px
     readonly property bool hasChoice: controller.currEntryChoiAudPathIfApp !== ""
 
     shown: controller.isActive
@@ -40,24 +42,24 @@ FadingLayer {
     Rectangle {
         objectName: "quickTrackLibCard"
         anchors.centerIn: parent
-        width: Math.min(720, root.width - 32)
-        height: Math.min(root.height - 32, 860)
-        radius: Theme.cardRadius
+        width: Math.min(720 * root.px, root.width - 32 * root.px)
+        height: Math.min(root.height - 32 * root.px, 860 * root.px)
+        radius: Theme.cardRadius * root.px
         color: Theme.surface
         border.color: Theme.surfaceRaised
         border.width: 1
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 20
-            spacing: 12
+            anchors.margins: 20 * root.px
+            spacing: 12 * root.px
 
             Text {
                 objectName: "quickTrackLibHeading"
                 Layout.fillWidth: true
                 text: qsTr("Choose a track from the library")
                 color: Theme.text
-                font.pixelSize: 24
+                font.pixelSize: 24 * root.px
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -65,13 +67,14 @@ FadingLayer {
                 id: search
                 objectName: "quickTrackLibSearch"
                 Layout.fillWidth: true
+                px: root.px
                 placeholderText: qsTr("Search track names")
                 onEditingFinished: root.controller.UpdateEntryListUIRep(text)
             }
             Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                radius: Theme.controlRadius
+                radius: Theme.controlRadius * root.px
                 color: Theme.background
                 clip: true
 
@@ -94,7 +97,7 @@ FadingLayer {
 
                     objectName: "quickTrackLibList"
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: 4 * root.px
                     model: root.controller.entries
                     boundsBehavior: Flickable.StopAtBounds
                     contentHeight: root.controller.listContentHeight * root.u
@@ -105,6 +108,7 @@ FadingLayer {
                     }
                     delegate: QuickTrackLibRow {
                         width: list.width
+                        px: root.px
                         height: root.controller.rowHeight * root.u
                         onClicked: {
                             list.keptContentY = list.contentY;
@@ -116,18 +120,18 @@ FadingLayer {
                     objectName: "quickTrackLibNotice"
                     visible: list.count === 0 && root.controller.isActive
                     anchors.centerIn: parent
-                    width: parent.width - 48
+                    width: parent.width - 48 * root.px
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: search.text !== "" ? qsTr("No track name contains \u201C%1\u201D.").arg(search.text)
                                              : qsTr("There are no tracks in the library yet.")
                     color: Theme.textSecondary
-                    font.pixelSize: 17
+                    font.pixelSize: 17 * root.px
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: 2 * root.px
 
                 Text {
                     objectName: "quickTrackLibChoice"
@@ -135,7 +139,7 @@ FadingLayer {
                     text: root.hasChoice ? qsTr("Chosen: %1").arg(root.controller.currEntryChoiName)
                                          : qsTr("Tap a track to choose it.")
                     color: root.hasChoice ? Theme.text : Theme.textSecondary
-                    font.pixelSize: 16
+                    font.pixelSize: 16 * root.px
                     elide: Text.ElideRight
                 }
                 // Tells apart tracks that share a name.
@@ -145,16 +149,17 @@ FadingLayer {
                     visible: root.hasChoice
                     text: root.controller.currEntryChoiAudPathIfApp
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * root.px
                     elide: Text.ElideMiddle
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: 12 * root.px
 
                 PanelButton {
                     objectName: "quickTrackLibBack"
+                    px: root.px
                     quiet: true
                     text: qsTr("Back")
                     onClicked: root.controller.CancelQuickTrackLib()
@@ -164,7 +169,8 @@ FadingLayer {
                 }
                 PanelButton {
                     objectName: "quickTrackLibOk"
-                    Layout.minimumWidth: 140
+                    Layout.minimumWidth: 140 * root.px
+                    px: root.px
                     primary: true
                     enabled: root.hasChoice
                     opacity: enabled ? 1 : 0.45

@@ -12,6 +12,8 @@ Item {
     required property string label
     required property string icon
     required property bool isChosen
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
 
     readonly property bool isBack: kind === ContexFileChoiEntryListModel.BackToParent
     readonly property bool isFolder: kind === ContexFileChoiEntryListModel.Folder
@@ -22,23 +24,23 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 2
-        radius: Theme.controlRadius - 4
+        anchors.margins: 2 * row.px
+        radius: (Theme.controlRadius - 4) * row.px
         color: area.pressed ? Theme.surfaceRaisedPressed
              : row.isChosen ? Qt.rgba(0.31, 0.55, 1.0, 0.22)
              : (row.index % 2 === 0 ? Theme.surface : "transparent")
         border.color: Theme.accent
-        border.width: row.isChosen ? 2 : 0
+        border.width: row.isChosen ? 2 * row.px : 0
     }
 
     Rectangle {
         id: badge
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: 14 * row.px
         anchors.verticalCenter: parent.verticalCenter
         width: parent.height * 0.56
         height: width
-        radius: 8
+        radius: 8 * row.px
         color: row.isFolder ? "#2F3A52" : row.isBack ? Theme.surfaceRaised : "#26303F"
 
         Text {
@@ -54,13 +56,13 @@ Item {
 
     Text {
         anchors.left: badge.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: 14 * row.px
         anchors.right: mark.left
-        anchors.rightMargin: 10
+        anchors.rightMargin: 10 * row.px
         anchors.verticalCenter: parent.verticalCenter
         text: row.isBack ? qsTr("Up one folder") : row.label
         color: row.isBack ? Theme.textSecondary : Theme.text
-        font.pixelSize: 18
+        font.pixelSize: 18 * row.px
         font.bold: row.isFolder
         elide: Text.ElideMiddle
     }
@@ -69,12 +71,12 @@ Item {
         id: mark
         objectName: "fileChooserChosenMark"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: 16 * row.px
         anchors.verticalCenter: parent.verticalCenter
         visible: row.isChosen || row.isFolder
         text: row.isChosen ? "\u2713" : "\u203A"
         color: row.isChosen ? Theme.accent : Theme.textSecondary
-        font.pixelSize: 24
+        font.pixelSize: 24 * row.px
         font.bold: true
     }
 

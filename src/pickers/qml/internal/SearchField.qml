@@ -7,13 +7,16 @@ import Quavolin.Shell
 TextField {
     id: field
 
-    implicitHeight: Theme.touchTarget
-    leftPadding: 16
-    rightPadding: 16
+    // One pixel of the design at the standard interface scale.
+    property real px: 1
+
+    implicitHeight: Theme.touchTarget * px
+    leftPadding: 16 * px
+    rightPadding: 16 * px
     // The style keeps room under the text for an underline this field does not draw.
     topPadding: 0
     bottomPadding: 0
-    font.pixelSize: 18
+    font.pixelSize: 18 * px
     color: Theme.text
     placeholderTextColor: Theme.textSecondary
     selectionColor: Theme.accent
@@ -21,7 +24,7 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
 
     background: Rectangle {
-        radius: Theme.controlRadius
+        radius: Theme.controlRadius * field.px
         color: Theme.surfaceRaised
         border.color: field.activeFocus ? Theme.accent : "transparent"
         border.width: 2

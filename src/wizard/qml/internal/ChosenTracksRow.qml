@@ -58,8 +58,14 @@ Item {
         font.bold: row.isSelected
         elide: Text.ElideRight
     }
+    PressRipple {
+        id: ripple
+        objectName: "pressRipple"
+        anchors.fill: parent
+    }
     MouseArea {
         anchors.fill: parent
+        onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
     }
 }
