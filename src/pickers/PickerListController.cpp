@@ -54,8 +54,13 @@ Routine PickerListController::CloseIntCo()
 
 void PickerListController::cancelClosing()
 {
+    if (!m_isClosing)
+        return;
+    // A new request overtakes the closing of the last one, overlay included.
     m_closing.cancel();
     m_isClosing = false;
+    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
+        overlay->CancelGeneralLoadingOverlay();
 }
 
 QObject* PickerListController::controllerOf(const QString& sceneName) const

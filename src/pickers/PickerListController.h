@@ -54,7 +54,7 @@ protected:
     void rebuildList(const QString& searchterm);
     // Lets the rows and the choice go and hides the panel a frame later.
     void close();
-    // A new request overtakes the closing of the last one.
+    // A new request overtakes the closing of the last one, loading overlay included.
     void cancelClosing();
 
     // Open and not on its way out: the state in which taps and OK count.

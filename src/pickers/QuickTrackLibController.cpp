@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pickers/QuickTrackLibController.h"
 
-#include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/PickerReceivers.h"
 #include "core/SceneChangeContTypes.h"
@@ -35,12 +34,7 @@ void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType t
                                                 QuickTrackLibContTargEntryDest destinp,
                                                 QuickTrackLibContTargReqOrigin reqorinp)
 {
-    if (isClosing()) {
-        // A new request overtakes the closing of the last one, overlay included.
-        cancelClosing();
-        if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-            overlay->CancelGeneralLoadingOverlay();
-    }
+    cancelClosing();
     if (StoredDataPaths::findIndexFile(dataDir()).isEmpty()) {
         // Start-up always creates the index; without one there is nothing to show, but the
         // request still counts as open so that the asking screen can cancel it.

@@ -212,6 +212,19 @@ TEST_F(FileChooser, OkWithNothingChosenDeliversEmptyStringsAndBackDeliversNothin
     EXPECT_FALSE(chooser.isCurrActive());
 }
 
+TEST_F(FileChooser, ANewRequestWhileClosingOpensAgainWithoutTheOverlay)
+{
+    touch("a.wav");
+    open();
+    chooser.CancelFileChoi();
+    EXPECT_TRUE(overlay.isActiveSlightObsBack());
+    open(K::Tex2DOnlyJPG, Dest::TrackPlayConfEdDescThumbMain, Origin::TrackPlayConfEd);
+    closeFully();
+    EXPECT_FALSE(overlay.isActiveSlightObsBack());
+    EXPECT_TRUE(chooser.isActive());
+    EXPECT_TRUE(chooser.isCurrActive());
+}
+
 TEST_F(FileChooser, FoldersOpenAndTheWayBackLeadsToTheParent)
 {
     touch("Sets/Friday/one.wav");
