@@ -31,6 +31,8 @@ public:
     }
 
     [[nodiscard]] double unit() const { return m_canvas ? m_canvas->unit() : kFallbackUnit; }
+    // Taller than wide: the screens' small layout. False without a canvas.
+    [[nodiscard]] bool isPortrait() const { return m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth(); }
 
 private:
     QPointer<UiCanvas> m_canvas;

@@ -31,22 +31,13 @@ AppSettModSysController::AppSettModSysController(Services services, QObject* par
     : QObject(parent), m_s(services), m_appWideScale(services.pixelsPerUnitPerFactor),
       m_trackPlayScale(services.pixelsPerUnitPerFactor)
 {
-    m_canvas = mainCanvas();
-    if (m_canvas)
-        connect(m_canvas, &UiCanvas::scaleFactorChanged, this, &AppSettModSysController::unitChanged);
+    m_canvas.follow(m_s.tags, this, &AppSettModSysController::unitChanged);
     applyLayout();
-}
-
-UiCanvas* AppSettModSysController::mainCanvas() const
-{
-    return m_s.tags && !m_s.tags->all(ResponsiveUIController::mainCanvasTag()).isEmpty()
-               ? m_s.tags->find<UiCanvas>(ResponsiveUIController::mainCanvasTag())
-               : nullptr;
 }
 
 double AppSettModSysController::unit() const
 {
-    return m_canvas ? m_canvas->unit() : kFallbackUnit;
+    return m_canvas.unit();
 }
 
 void AppSettModSysController::InitAppSettMod()
@@ -74,7 +65,7 @@ void AppSettModSysController::RespUIContChanDir(RespUIContEventType event)
 
 void AppSettModSysController::applyLayout()
 {
-    const bool small = m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth();
+    const bool small = m_canvas.isPortrait();
     if (small == m_shouldUseSmallUIVars)
         return;
     m_shouldUseSmallUIVars = small;

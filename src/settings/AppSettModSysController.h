@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/MainCanvasLink.h"
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
@@ -8,12 +9,9 @@
 #include "settings/AppSettModScaleSlider.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
-
-class UiCanvas;
 
 // The settings screen: the two interface-scale sliders, whether the library lists the sample
 // track, the notices about the open-source components and the way to see the tutorials again.
@@ -43,9 +41,6 @@ public:
         // The canvases' pixels per layout unit per point of scale factor; 0 if not known.
         double pixelsPerUnitPerFactor = 0.0;
     };
-
-    // Pixels per layout unit when there is no main canvas (a test without one).
-    static constexpr double kFallbackUnit = 2.5;
 
     explicit AppSettModSysController(Services services, QObject* parent = nullptr);
 
@@ -82,10 +77,9 @@ private:
     void saveSettings();
     void leaveFor(SceneChangeContSceneAlias screen);
     void applyLayout();
-    [[nodiscard]] UiCanvas* mainCanvas() const;
 
     Services m_s;
-    QPointer<UiCanvas> m_canvas;
+    MainCanvasLink m_canvas;
     AppSettModScaleSlider m_appWideScale;
     AppSettModScaleSlider m_trackPlayScale;
     bool m_isInitialized = false;

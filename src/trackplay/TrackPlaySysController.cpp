@@ -7,9 +7,9 @@
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
-#include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
+#include "core/MainCanvasLink.h"
 #include "engine/UiCanvas.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
@@ -66,9 +66,7 @@ TrackPlaySysController::TrackPlaySysController(Services services, QObject* paren
 {
     // The layout watcher sets this screen's factor (base, platform and user offsets) only after
     // the screen is made, so the stage follows the canvas rather than reading the settings.
-    UiCanvas* canvas = m_s.tags && !m_s.tags->all(ResponsiveUIController::mainCanvasTag()).isEmpty()
-                           ? m_s.tags->find<UiCanvas>(ResponsiveUIController::mainCanvasTag())
-                           : nullptr;
+    UiCanvas* canvas = MainCanvasLink::find(m_s.tags);
     if (canvas)
         connect(canvas, &UiCanvas::scaleFactorChanged, this, [this, canvas] { followCanvasScale(canvas); });
     followCanvasScale(canvas);

@@ -8,7 +8,6 @@
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
-#include "engine/UiCanvas.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/QuickTrackLibController.h"
 #include "storage/StoredDataPaths.h"
@@ -69,8 +68,7 @@ void ContWizardSysController::RespUIContChanDir(RespUIContEventType event)
 
 void ContWizardSysController::applyLayout()
 {
-    if (UiCanvas* canvas = MainCanvasLink::find(m_s.tags);
-        canvas && assignIfChanged(m_shouldUseSmallUIVars, canvas->pixelHeight() > canvas->pixelWidth()))
+    if (assignIfChanged(m_shouldUseSmallUIVars, m_canvas.isPortrait()))
         emit layoutChanged();
 }
 
