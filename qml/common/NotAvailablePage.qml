@@ -29,6 +29,7 @@ Rectangle {
             border.width: 1
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "\u266A"
                 color: Theme.textSecondary
@@ -36,6 +37,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "notAvailableTitle"
             width: parent.width
             text: qsTr("%1 is not available yet").arg(root.screenName)
@@ -46,6 +48,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "notAvailableSceneName"
             width: parent.width
             text: root.sceneName

@@ -42,6 +42,7 @@ Item {
                 space: 16 * root.designScale
             }
             Text {
+                textFormat: Text.PlainText
                 id: title
                 objectName: "introTitle"
                 anchors.top: motif.bottom
@@ -55,6 +56,7 @@ Item {
                 opacity: root.ease(0.7, 1.15)
             }
             Text {
+                textFormat: Text.PlainText
                 id: tagline
                 objectName: "introTagline"
                 anchors.top: title.bottom

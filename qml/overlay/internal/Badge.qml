@@ -16,6 +16,7 @@ Rectangle {
     color: Qt.rgba(tint.r, tint.g, tint.b, 0.16)
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.glyph
         color: root.tint

@@ -36,6 +36,7 @@ Item {
                 maxHeight: 72 * root.px
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Loading")
                 color: Theme.textSecondary

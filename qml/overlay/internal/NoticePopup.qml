@@ -18,6 +18,7 @@ ModalCard {
         tint: Theme.attention
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "noticeTitle"
         width: parent.width
         text: root.title
@@ -27,6 +28,7 @@ ModalCard {
         wrapMode: Text.WordWrap
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "noticeText"
         width: parent.width
         text: root.text

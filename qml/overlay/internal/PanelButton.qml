@@ -24,6 +24,7 @@ Button {
     onPressed: ripple.start(pressX, pressY, control)
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.quiet ? Theme.textSecondary : Theme.text

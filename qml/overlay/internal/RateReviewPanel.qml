@@ -21,6 +21,7 @@ ModalCard {
         tint: Theme.accent
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("Enjoying Quavolin?")
         color: Theme.text
@@ -29,6 +30,7 @@ ModalCard {
         wrapMode: Text.WordWrap
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("If it keeps your rehearsals and gigs on track, a quick rating helps other musicians find it. Something missing? Tell us, we read every message.")
         color: Theme.textSecondary

@@ -51,6 +51,7 @@ Item {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.controller.searchText !== "" ? qsTr("Nothing matches \u201C%1\u201D").arg(root.controller.searchText)
@@ -61,6 +62,7 @@ Item {
             wrapMode: Text.WordWrap
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.controller.searchText !== "" ? qsTr("Try another name, key, tempo or tag.")

@@ -52,6 +52,7 @@ FadingLayer {
             spacing: 12 * root.px
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "fileChooserHeading"
                 Layout.fillWidth: true
                 text: root.controller.heading
@@ -61,6 +62,7 @@ FadingLayer {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "fileChooserFolder"
                 Layout.fillWidth: true
                 text: root.controller.currActDir
@@ -99,6 +101,7 @@ FadingLayer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "fileChooserNotice"
                     visible: text !== ""
                     anchors.centerIn: parent
@@ -111,6 +114,7 @@ FadingLayer {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "fileChooserChoice"
                 Layout.fillWidth: true
                 text: root.controller.currFileChoiPathIndName !== ""

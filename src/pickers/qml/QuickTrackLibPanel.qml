@@ -55,6 +55,7 @@ FadingLayer {
             spacing: 12 * root.px
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "quickTrackLibHeading"
                 Layout.fillWidth: true
                 text: qsTr("Choose a track from the library")
@@ -117,6 +118,7 @@ FadingLayer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "quickTrackLibNotice"
                     visible: list.count === 0 && root.controller.isActive
                     anchors.centerIn: parent
@@ -134,6 +136,7 @@ FadingLayer {
                 spacing: 2 * root.px
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "quickTrackLibChoice"
                     Layout.fillWidth: true
                     text: root.hasChoice ? qsTr("Chosen: %1").arg(root.controller.currEntryChoiName)
@@ -144,6 +147,7 @@ FadingLayer {
                 }
                 // Tells apart tracks that share a name.
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "quickTrackLibChoicePath"
                     Layout.fillWidth: true
                     visible: root.hasChoice

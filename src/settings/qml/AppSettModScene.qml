@@ -81,6 +81,7 @@ Item {
                     caption: qsTr("Lyrics, chords and the timeline while a track plays.")
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: preview.visible
                     Layout.topMargin: 2 * root.u
                     text: qsTr("Preview of the screens' size")

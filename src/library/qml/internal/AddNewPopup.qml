@@ -14,6 +14,7 @@ ModalCard {
     shown: controller.isAddNewPopupActive
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("Add to your library")
         color: Theme.text
@@ -22,6 +23,7 @@ ModalCard {
         wrapMode: Text.WordWrap
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("Pick an audio file (WAV or MP3) to add it as a track, or start an empty setlist and fill it later.")
         color: Theme.textSecondary

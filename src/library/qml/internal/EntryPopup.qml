@@ -14,6 +14,7 @@ ModalCard {
     shown: controller.isEntryPopupActive
 
     Text {
+        textFormat: Text.PlainText
         objectName: "entryPopupTitle"
         width: parent.width
         text: root.controller.entryPopupTitle

@@ -33,6 +33,7 @@ Rectangle {
         spacing: 2.4 * root.u
 
         Text {
+            textFormat: Text.PlainText
             visible: root.glyph !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: root.glyph
@@ -41,6 +42,7 @@ Rectangle {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.label !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: root.label

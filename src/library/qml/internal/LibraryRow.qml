@@ -139,6 +139,7 @@ Item {
             color: row.isPlaylist ? "#2B2440" : "#1E2B45"
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: row.isPlaylist ? "\u2261" : "\u266A"
                 color: row.isPlaylist ? "#B9A4FF" : "#8FB3FF"
@@ -157,6 +158,7 @@ Item {
             spacing: 1.6 * row.u
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "rowName"
                 width: parent.width
                 text: row.name
@@ -171,6 +173,7 @@ Item {
                 visible: row.isTagStripShown || (row.narrow && row.detailText !== "")
 
                 Text {
+                    textFormat: Text.PlainText
                     visible: row.narrow && row.detailText !== ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.detailText
@@ -190,6 +193,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             id: detail
             objectName: "rowDetail"
             visible: !row.narrow

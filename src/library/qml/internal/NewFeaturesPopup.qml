@@ -18,6 +18,7 @@ ModalCard {
         tint: Theme.accent
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("New in version 1.1")
         color: Theme.text

@@ -15,6 +15,7 @@ ModalCard {
     shown: controller.isNewPlaylistPopupActive
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("New setlist")
         color: Theme.text
@@ -22,6 +23,7 @@ ModalCard {
         font.bold: true
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("What should it be called?")
         color: Theme.textSecondary
@@ -54,6 +56,7 @@ ModalCard {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "newPlaylistRefusal"
         visible: text !== ""
         width: parent.width

@@ -28,6 +28,7 @@ Rectangle {
         color: chip.tint
     }
     Text {
+        textFormat: Text.PlainText
         id: label
         x: chip.isTinted ? 5.3 * chip.u : 2.5 * chip.u
         anchors.verticalCenter: parent.verticalCenter

@@ -37,6 +37,7 @@ Row {
         border.width: Math.max(1, 0.3 * strip.u)
 
         Text {
+            textFormat: Text.PlainText
             id: more
             anchors.centerIn: parent
             text: "+" + strip.hiddenTagCount

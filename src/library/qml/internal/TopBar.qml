@@ -17,6 +17,7 @@ Rectangle {
     color: Theme.background
 
     Text {
+        textFormat: Text.PlainText
         id: title
         objectName: "libraryTitle"
         visible: !bar.small
@@ -93,6 +94,7 @@ Rectangle {
                     color: Theme.text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "searchFilterButtonLabel"
                     visible: bar.controller.isSearchFilterButtonLabelShown
                     anchors.verticalCenter: parent.verticalCenter

@@ -64,12 +64,14 @@ FadingLayer {
                 spacing: 12
 
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("%1 of %2").arg(panel.number).arg(root.panels.length)
                     color: Theme.accent
                     font.pixelSize: 15
                     font.bold: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.panels[panel.index].title
                     color: Theme.text
@@ -78,6 +80,7 @@ FadingLayer {
                     wrapMode: Text.WordWrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.panels[panel.index].body
                     color: Theme.textSecondary

@@ -44,6 +44,7 @@ Item {
         color: row.isFolder ? "#2F3A52" : row.isBack ? Theme.surfaceRaised : "#26303F"
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: row.isBack ? "\u2190" : row.isFolder ? "\u25A4"
                 : row.icon === "audio" ? "\u266A" : row.icon === "image" ? "\u25A3"
@@ -55,6 +56,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: badge.right
         anchors.leftMargin: 14 * row.px
         anchors.right: mark.left
@@ -68,6 +70,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: mark
         objectName: "fileChooserChosenMark"
         anchors.right: parent.right

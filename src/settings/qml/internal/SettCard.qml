@@ -35,6 +35,7 @@ Rectangle {
             spacing: 2 * root.u
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.heading
                 color: Theme.text
@@ -43,6 +44,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: text !== ""
                 text: root.description

@@ -59,6 +59,7 @@ FadingLayer {
         scale: 0.96 + 0.04 * root.opacity
 
         Text {
+            textFormat: Text.PlainText
             id: title
             x: 9 * root.u
             y: 9 * root.u
@@ -104,6 +105,7 @@ FadingLayer {
                 spacing: 5 * root.u
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTr("Quavolin is free software under the GNU General Public License v3 or later. "
                                + "It is built with these open-source components; each licence's full text is "
@@ -123,6 +125,7 @@ FadingLayer {
                         spacing: 1 * root.u
 
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: entry.modelData[0] + "  \u00B7  " + entry.modelData[3]
                             color: Theme.text

@@ -32,6 +32,7 @@ Rectangle {
         color: "#1E2B45"
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u266A"
             color: "#8FB3FF"
@@ -48,6 +49,7 @@ Rectangle {
         spacing: 1.6 * root.pu
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTr("Sample Track")
             color: Theme.text
@@ -62,6 +64,7 @@ Rectangle {
             color: Theme.surfaceRaised
 
             Text {
+                textFormat: Text.PlainText
                 id: tag
                 anchors.centerIn: parent
                 text: qsTr("sample")
@@ -71,6 +74,7 @@ Rectangle {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: detail
         anchors.right: parent.right
         anchors.rightMargin: 4 * root.pu

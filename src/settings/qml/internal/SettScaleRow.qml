@@ -21,6 +21,7 @@ Column {
         height: name.implicitHeight
 
         Text {
+            textFormat: Text.PlainText
             id: name
             anchors.left: parent.left
             anchors.right: percentText.left
@@ -32,6 +33,7 @@ Column {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             id: percentText
             objectName: root.objectName + "Percent"
             anchors.right: parent.right
@@ -43,6 +45,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.caption
         color: Theme.textSecondary

@@ -26,6 +26,7 @@ Rectangle {
         onClicked: bar.controller.GenGoBack()
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "settingsTitle"
         anchors.left: back.right
         anchors.leftMargin: 3 * bar.u

@@ -4,6 +4,7 @@ import Quavolin.Shell
 
 // The small capitals over a card's title: what the card is about.
 Text {
+    textFormat: Text.PlainText
     required property real u
 
     width: parent ? parent.width : implicitWidth

@@ -4,6 +4,7 @@ import Quavolin.Shell
 
 // A card's title: large enough to read from the music stand.
 Text {
+    textFormat: Text.PlainText
     required property real u
 
     width: parent ? parent.width : implicitWidth

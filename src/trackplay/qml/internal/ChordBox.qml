@@ -19,6 +19,7 @@ Rectangle {
     border.width: Math.max(1, 0.5 * u)
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         text: root.modelData

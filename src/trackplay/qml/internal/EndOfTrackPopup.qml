@@ -27,6 +27,7 @@ StageCard {
             : root.setlistFinished ? root.controller.playlistName : root.controller.trackName
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.moreToCome ? qsTr("Track %1 of %2 in %3").arg(root.controller.currTrackArrIndIfIsIncInPlaylist + 2)
                                    .arg(root.controller.playlistTrackCount).arg(root.controller.playlistName)

@@ -29,6 +29,7 @@ FadingLayer {
             running: root.shown
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.controller.trackName !== "" ? qsTr("Loading %1").arg(root.controller.trackName) : qsTr("Loading")
             font.pixelSize: 7 * root.u

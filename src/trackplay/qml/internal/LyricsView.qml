@@ -36,6 +36,7 @@ Item {
             height: root.lineHeight
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 30 * root.u
                 height: parent.height

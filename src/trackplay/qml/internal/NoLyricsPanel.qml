@@ -20,6 +20,7 @@ Item {
         spacing: 4 * root.u
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.controller.trackName
@@ -30,6 +31,7 @@ Item {
             minimumPixelSize: 9 * root.u
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             visible: root.controller.isIncInPlaylist

@@ -33,6 +33,7 @@ FadingLayer {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Paused")
             font.pixelSize: 15 * root.u
@@ -40,6 +41,7 @@ FadingLayer {
             color: Theme.text
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Drag the play head below to move through the track")
             font.pixelSize: 6 * root.u

@@ -28,6 +28,7 @@ StageCard {
         text: root.marksCurrentTrack ? qsTr("Setlist") : qsTr("Setlist %1").arg(root.controller.playlistName)
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.title
         font.pixelSize: 10 * root.u
@@ -61,6 +62,7 @@ StageCard {
             color: isSelected ? Qt.rgba(0.31, 0.55, 1, 0.22) : tap.pressed ? Theme.surfaceRaised : "transparent"
 
             Text {
+                textFormat: Text.PlainText
                 id: number
                 x: 4 * root.u
                 width: 14 * root.u
@@ -71,6 +73,7 @@ StageCard {
                 color: entry.showsCurrent ? Theme.accent : Theme.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors { left: number.right; right: mark.left; rightMargin: 3 * root.u; verticalCenter: parent.verticalCenter }
                 text: entry.name
                 font.pixelSize: 7 * root.u
@@ -79,6 +82,7 @@ StageCard {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 id: mark
                 anchors { right: parent.right; rightMargin: 4 * root.u; verticalCenter: parent.verticalCenter }
                 text: entry.isSelected ? "✓" : entry.showsCurrent ? qsTr("Playing") : ""

@@ -36,6 +36,7 @@ Button {
             anchors.centerIn: parent
             spacing: 3 * control.u
             Text {
+                textFormat: Text.PlainText
                 visible: control.glyph !== ""
                 text: control.glyph
                 font.pixelSize: control.font.pixelSize * 1.05
@@ -44,6 +45,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: control.text
                 font: control.font
                 color: control.textColor

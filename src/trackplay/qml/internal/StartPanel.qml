@@ -28,6 +28,7 @@ StageCard {
         text: root.controller.trackName
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         visible: text !== ""
         text: root.controller.trackDescText

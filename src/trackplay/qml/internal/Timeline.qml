@@ -24,6 +24,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "currentTime"
         anchors { left: bar.left; top: parent.top; topMargin: 3 * root.u }
         text: root.cue.currTimeText
@@ -32,12 +33,14 @@ Item {
         color: Theme.text
     }
     Text {
+        textFormat: Text.PlainText
         anchors { right: bar.right; top: parent.top; topMargin: 3 * root.u }
         text: root.cue.lengthText
         font.pixelSize: 8 * root.u
         color: Theme.textSecondary
     }
     Text {
+        textFormat: Text.PlainText
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4.5 * root.u }
         visible: root.controller.isScrubbing
         text: qsTr("Release to play on from here")

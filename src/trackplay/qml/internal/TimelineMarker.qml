@@ -54,6 +54,7 @@ Rectangle {
             scale: root.isActive ? 1 + 0.12 * root.pulse : 1
 
             Text {
+                textFormat: Text.PlainText
                 id: note
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 4 * root.u)

@@ -36,6 +36,7 @@ Rectangle {
         spacing: 0.6 * root.u
 
         Text {
+            textFormat: Text.PlainText
             objectName: "topBarTrackName"
             width: parent.width
             text: root.controller.trackName
@@ -48,6 +49,7 @@ Rectangle {
         }
         // In a setlist: where it stands and what follows; else the tempo and key.
         Text {
+            textFormat: Text.PlainText
             objectName: "topBarNextTrack"
             visible: text !== ""
             width: parent.width

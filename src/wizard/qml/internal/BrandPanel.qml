@@ -38,6 +38,7 @@ Rectangle {
             space: Math.min(parent.width / 40, (root.across ? 4.4 : 5.6) * root.u)
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: root.across ? parent.horizontalCenter : undefined
             text: "Quavolin"
             color: Theme.text
@@ -46,6 +47,7 @@ Rectangle {
             font.letterSpacing: 0.8 * root.u
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: root.across ? Text.AlignHCenter : Text.AlignLeft
             text: qsTr("Backing tracks, lyrics, chords and cues, with you on stage.")
@@ -64,6 +66,7 @@ Rectangle {
         spacing: 3 * root.u
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: "\u266B"
             color: Theme.accent
@@ -71,6 +74,7 @@ Rectangle {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: "Quavolin"
             color: Theme.text

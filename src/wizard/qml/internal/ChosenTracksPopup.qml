@@ -49,6 +49,7 @@ FadingLayer {
                 spacing: 1.5 * root.u
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTr("Chosen tracks")
                     color: Theme.text
@@ -56,6 +57,7 @@ FadingLayer {
                     font.bold: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: list.count > 0
                     width: parent.width
                     text: qsTr("In the order the setlist plays them.")
@@ -97,6 +99,7 @@ FadingLayer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: emptyText
                     objectName: "chosenTracksEmpty"
                     visible: list.count === 0
@@ -141,6 +144,7 @@ FadingLayer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "chosenTracksPlaceholder"
                     visible: !root.setlist.hasSelection
                     anchors.left: parent.left

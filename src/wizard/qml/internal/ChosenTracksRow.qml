@@ -35,6 +35,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: number
         objectName: "rowNumber"
         anchors.left: parent.left
@@ -47,6 +48,7 @@ Item {
         font.bold: true
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "rowName"
         anchors.left: number.right
         anchors.right: parent.right

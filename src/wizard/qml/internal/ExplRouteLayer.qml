@@ -117,12 +117,14 @@ FadingLayer {
                 spacing: 3 * root.u
 
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("%1 of %2").arg(part.number).arg(root.parts.length)
                     color: Theme.accent
                     font.pixelSize: 5.4 * root.u
                     font.bold: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.parts[part.index].title
                     color: Theme.text
@@ -131,6 +133,7 @@ FadingLayer {
                     wrapMode: Text.WordWrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.parts[part.index].body
                     color: Theme.textSecondary

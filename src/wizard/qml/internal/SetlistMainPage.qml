@@ -34,6 +34,7 @@ WizardPage {
         border.width: Math.max(1, 0.4 * root.u)
 
         Text {
+            textFormat: Text.PlainText
             id: note
             anchors.left: parent.left
             anchors.leftMargin: 6 * root.u
@@ -44,6 +45,7 @@ WizardPage {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "trackCountText"
             anchors.left: note.right
             anchors.leftMargin: 4 * root.u

@@ -26,6 +26,7 @@ WizardPage {
         border.width: Math.max(1, 0.4 * root.u)
 
         Text {
+            textFormat: Text.PlainText
             id: fileGlyph
             anchors.left: parent.left
             anchors.leftMargin: 6 * root.u
@@ -36,6 +37,7 @@ WizardPage {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "chosenFilePlaceholder"
             visible: !root.controller.isChosenFileTextShown
             anchors.left: fileGlyph.right
@@ -49,6 +51,7 @@ WizardPage {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "chosenFileText"
             visible: root.controller.isChosenFileTextShown
             anchors.left: fileGlyph.right

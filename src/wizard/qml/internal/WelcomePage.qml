@@ -40,6 +40,7 @@ WizardPage {
                 color: Theme.surfaceRaised
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: feature.modelData.glyph
                     color: Theme.accent
@@ -48,6 +49,7 @@ WizardPage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: badge.verticalCenter
                 width: parent.width - badge.width - parent.spacing
                 text: feature.modelData.line

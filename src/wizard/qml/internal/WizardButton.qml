@@ -43,6 +43,7 @@ Rectangle {
         spacing: 2.4 * root.u
 
         Text {
+            textFormat: Text.PlainText
             visible: root.glyph !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: root.glyph
@@ -51,6 +52,7 @@ Rectangle {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.label !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
@@ -79,6 +81,7 @@ Rectangle {
             color: root.primary ? Qt.rgba(1, 1, 1, 0.18) : Theme.surfaceRaised
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.glyph
                 color: Theme.text
@@ -92,6 +95,7 @@ Rectangle {
             spacing: 1.5 * root.u
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.label
                 color: Theme.text
@@ -100,6 +104,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.detail
                 color: root.primary ? Qt.rgba(1, 1, 1, 0.82) : Theme.textSecondary

@@ -47,6 +47,7 @@ Item {
             spacing: 4 * root.u
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "pageKicker"
                 visible: root.kicker !== ""
                 width: parent.width
@@ -58,6 +59,7 @@ Item {
                 font.capitalization: Font.AllUppercase
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "pageTitle"
                 width: parent.width
                 text: root.title
@@ -67,6 +69,7 @@ Item {
                 wrapMode: Text.WordWrap
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "pageText"
                 visible: root.text !== ""
                 width: parent.width

@@ -41,6 +41,7 @@ FadingLayer {
             spacing: 5 * root.u
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "popupTitle"
                 width: parent.width
                 text: root.title
@@ -50,6 +51,7 @@ FadingLayer {
                 wrapMode: Text.WordWrap
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "popupText"
                 width: parent.width
                 text: root.text

@@ -20,6 +20,7 @@ Column {
     spacing: 2 * u
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.label
         color: Theme.text
@@ -51,6 +52,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         visible: root.hint !== ""
         width: parent.width
         text: root.hint
