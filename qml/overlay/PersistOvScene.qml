@@ -77,6 +77,8 @@ Item {
         shown: root.notice?.isActive ?? false
         title: root.notice?.title ?? ""
         text: root.notice?.text ?? ""
+        actionLabel: root.notice?.actionLabel ?? ""
         onOkClicked: root.notice?.dismiss()
+        onActionClicked: root.notice?.runAction()
     }
 }

@@ -9,8 +9,11 @@ ModalCard {
 
     property string title
     property string text
+    // Empty when the notice offers nothing but OK.
+    property string actionLabel
 
     signal okClicked
+    signal actionClicked
 
     Badge {
         px: root.px
@@ -48,6 +51,14 @@ ModalCard {
 
         Item {
             Layout.fillWidth: true
+        }
+        PanelButton {
+            objectName: "noticeActionButton"
+            visible: root.actionLabel.length > 0
+            Layout.minimumWidth: 120 * root.px
+            px: root.px
+            text: root.actionLabel
+            onClicked: root.actionClicked()
         }
         PanelButton {
             objectName: "noticeOkButton"
