@@ -70,6 +70,13 @@ void ScreenWindow::click(const char* name)
     m_step();
 }
 
+void ScreenWindow::resize(QSize size)
+{
+    m_window.resize(size);
+    for (const auto& layer : m_layers)
+        layer->setSize(size);
+}
+
 void ScreenWindow::screenshot(const QString& name)
 {
     const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");

@@ -91,6 +91,28 @@ protected:
             s.playFrame(to);
         settle();
     }
+    // On this frame the current lyric line is `line` and lies in the lyric view, and of the
+    // chords only `chord` is lit, inside the chord strip.
+    void expectStageShows(int line, int chord, const std::string& when)
+    {
+        EXPECT_EQ(controller->cue()->currLyricArrInd(), line) << when;
+        EXPECT_TRUE(isInside(QByteArray("lyricLine") + QByteArray::number(line), "lyricsView"))
+            << when << ": the current line is out of view";
+        for (int c = 0; c < controller->cue()->chordGroups()->rowCount(); ++c) {
+            const QQuickItem* group = item((QByteArray("chordGroup") + QByteArray::number(c)).constData());
+            EXPECT_EQ(group && group->property("isActive").toBool(), c == chord) << when << ": chord " << c;
+        }
+        EXPECT_TRUE(isInside(QByteArray("chordGroup") + QByteArray::number(chord), "chordStrip"))
+            << when << ": the sounding chord is out of view";
+    }
+    [[nodiscard]] bool isInside(const QByteArray& name, const char* viewName) const
+    {
+        const QQuickItem* view = item(viewName);
+        const QQuickItem* inner = item(name.constData());
+        return view && inner &&
+               QRectF(0, 0, view->width(), view->height())
+                   .contains(inner->mapRectToItem(view, QRectF(0, 0, inner->width(), inner->height())));
+    }
     [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
     [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
     void click(const char* name) { screen.click(name); }
@@ -183,6 +205,39 @@ TEST_P(TrackPlaySceneView, ASetlistWithItsPickersAndBothEnds)
     EXPECT_EQ(item("endOfTrackTitle")->property("text").toString(), "Friday Night Set");
     EXPECT_FALSE(item("endOfTrackNext")->isVisible());
     screenshot("end-setlist-last");
+}
+
+TEST_P(TrackPlaySceneView, AResizeMidSongKeepsTheLineAndTheChordOnTheNextFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(click("startPanelPlay"));
+    playTo(30.f, 36.5f);
+    expectStageShows(10, 12, "before the resize");
+
+    // A window edge dragged from one shape to the other, a frame at every size on the way.
+    const QSize wide(GetParam().width, GetParam().height);
+    float t = 36.5f;
+    const auto drag = [&](QSize from, QSize to, int line, int chord) {
+        constexpr int kSizes = 6;
+        for (int k = 1; k <= kSizes; ++k) {
+            const QSize size = from + (to - from) * k / kSizes;
+            screen.resize(size);
+            s.playFrame(t += TrackPlayServices::kFrame);
+            expectStageShows(line, chord,
+                             "the first frame at " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()));
+        }
+    };
+    drag(wide, wide.transposed(), 10, 12);
+    playTo(t, 44.5f);
+    expectStageShows(13, 15, "playing on in portrait");
+    screenshot("resized-portrait");
+
+    t = 44.5f;
+    drag(wide.transposed(), wide, 13, 15);
+    playTo(t, 47.5f);
+    expectStageShows(14, 16, "playing on in landscape");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,

@@ -12,6 +12,7 @@ Item {
     required property real u
     required property TrackPlayCueEngine cue
 
+    objectName: "chordStrip"
     visible: cue.shouldShowChords
     height: visible ? 34 * u : 0
 
@@ -43,10 +44,12 @@ Item {
         delegate: Item {
             id: group
 
+            required property int index
             required property var pieces
             required property bool isActive
             required property real fill
 
+            objectName: "chordGroup" + index
             width: unfilled.width
             height: strip.height
 

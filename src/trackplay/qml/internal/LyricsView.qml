@@ -13,26 +13,26 @@ Item {
     required property TrackPlayCueEngine cue
     readonly property real lineHeight: 30 * u
 
+    objectName: "lyricsView"
     clip: true
 
-    ListView {
-        id: lines
-        anchors.fill: parent
-        interactive: false
+    // Every line is made once and placed 30 units below the one before it, the current one in the
+    // middle, whatever the view's size: a list view shifts its lines when a resize changes their
+    // height, and loses the current one.
+    Repeater {
         model: root.cue.lyricLines
-        topMargin: height / 2
-        bottomMargin: height / 2
-        contentY: root.cue.lyricScrollPos * root.u - height / 2
-        cacheBuffer: 0
 
         delegate: Item {
             id: line
 
+            required property int index
             required property string text
             required property bool isActive
             required property bool shouldBeLessOpaqueInactAnim
 
-            width: ListView.view.width
+            objectName: "lyricLine" + index
+            y: root.height / 2 + index * root.lineHeight - root.cue.lyricScrollPos * root.u
+            width: root.width
             height: root.lineHeight
 
             Text {
