@@ -6,6 +6,7 @@ namespace quavolin {
 void TrackPlayScrubPlayHeadCont::press(double pointerX, double timelineWidth)
 {
     move(pointerX, timelineWidth);
+    m_hasUnseenPress = true;
     if (!m_isActivated) {
         m_isActivated = true;
         emit isActivatedChanged();
@@ -24,6 +25,19 @@ void TrackPlayScrubPlayHeadCont::release()
         m_isActivated = false;
         emit isActivatedChanged();
     }
+}
+
+bool TrackPlayScrubPlayHeadCont::takePress()
+{
+    const bool pressed = hasPress();
+    m_hasUnseenPress = false;
+    return pressed;
+}
+
+void TrackPlayScrubPlayHeadCont::dropHold()
+{
+    m_hasUnseenPress = false;
+    release();
 }
 
 } // namespace quavolin

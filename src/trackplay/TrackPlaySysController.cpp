@@ -6,10 +6,10 @@
 #include "core/AudioPlaySysController.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/MainCanvasLink.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
-#include "core/MainCanvasLink.h"
 #include "engine/UiCanvas.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
@@ -143,6 +143,11 @@ void TrackPlaySysController::InitTrackPlayFromTrackLibPlaylist(const TrackLibrar
     if (moved)
         emit playlistPositionChanged();
     set(m_isIncInPlaylist, true, &TrackPlaySysController::isIncInPlaylistChanged);
+    // The library refuses to play an empty setlist; one that comes all the same never starts.
+    if (playlist->targTrackFileLocPaths.isEmpty() || entry.playlistTypeAudFileLocPaths.isEmpty())
+        return failAndGoBack(
+            tr("This setlist has no tracks yet"),
+            tr("Add tracks to \"%1\" in the setlist editor, then play it.").arg(playlist->targName));
     if (trackOffset < 0 || trackOffset >= entry.playlistTypeAudFileLocPaths.size() ||
         trackOffset >= playlistTrackCount())
         return failAndGoBack(
@@ -201,10 +206,7 @@ Routine TrackPlaySysController::SampleTrackIntCo()
 
 Routine TrackPlaySysController::PlaylistIntCo()
 {
-    requestAudioClip(m_currSpecTrackAudFileLocYesPlaylist);
-    co_await untilAudioClipLoadEnds();
-    if (!takeLoadedClip())
-        co_return;
+    // The settings first, so that a notice about the audio can name the track.
     const QStringList& tracks = m_currSpecTrackLibraryPlaylistConfig.targTrackFileLocPaths;
     const int current = m_currTrackArrIndIfIsIncInPlaylist;
     if (!takeConfig(readTrackConfigFile(tracks[current]))) {
@@ -214,6 +216,10 @@ Routine TrackPlaySysController::PlaylistIntCo()
                           .arg(playlistName(), StoredDataPaths::trackConfigFile(tracks[current])));
         co_return;
     }
+    requestAudioClip(m_currSpecTrackAudFileLocYesPlaylist);
+    co_await untilAudioClipLoadEnds();
+    if (!takeLoadedClip())
+        co_return;
     m_currNextSpecTrackPlayConfigIfYesPlaylist.reset();
     if (current + 1 < tracks.size()) {
         // The next track's own load reports a broken file; until then its file name will do.
@@ -319,11 +325,19 @@ void TrackPlaySysController::step(float dt)
     if (m_isInTrackEndState)
         return;
     AudioPlayer* p = player();
+    // Taking hold of the timeline while playing pauses, as the pause button does; from there
+    // the hold scrubs as it does while paused.
+    if (m_isPlaying && m_playHead.hasPress())
+        TrigTrackPlayPauseTogg();
     if (m_isPlaying) {
         const float t = p->time();
         m_cue.stepPlaying(t, dt);
-        if (TrackPlayCueRules::isTrackEnd(t, p->clipLength(), p->isPlaying()))
+        if (TrackPlayCueRules::isTrackEnd(t, p->clipLength(), p->isPlaying())) {
             reachTrackEnd();
+            // Played out: the time reads the length beside it, not the tenth of a second before.
+            m_cue.showTime(p->clipLength());
+            return;
+        }
     } else if (p && m_isInitialized) {
         stepScrubbing();
     }
@@ -332,8 +346,9 @@ void TrackPlaySysController::step(float dt)
 
 void TrackPlaySysController::stepScrubbing()
 {
+    const bool isHeld = m_playHead.takePress();
     if (!m_isScrubbing) {
-        if (m_playHead.isActivated())
+        if (isHeld)
             set(m_isScrubbing, true, &TrackPlaySysController::isScrubbingChanged);
         return;
     }
@@ -343,7 +358,7 @@ void TrackPlaySysController::stepScrubbing()
     m_cue.showScrubProgress(fraction);
     p->setTime(TrackPlayCueRules::scrubTime(fraction, p->clipLength()));
     m_isPendingPostScrubReset = true;
-    if (!m_playHead.isActivated())
+    if (!isHeld)
         set(m_isScrubbing, false, &TrackPlaySysController::isScrubbingChanged);
 }
 
@@ -409,7 +424,9 @@ void TrackPlaySysController::ContPlayTrackPlay()
         return;
     player()->play();
     set(m_isPlaying, true, &TrackPlaySysController::isPlayingChanged);
-    // A drag still under way when play resumes must not move the time at the next pause.
+    // A drag still under way when play resumes must neither pause again nor move the time at
+    // the next pause.
+    m_playHead.dropHold();
     set(m_isScrubbing, false, &TrackPlaySysController::isScrubbingChanged);
 }
 

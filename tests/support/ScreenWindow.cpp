@@ -70,6 +70,30 @@ void ScreenWindow::click(const char* name)
     m_step();
 }
 
+void ScreenWindow::drag(const char* name, const std::vector<QPointF>& points)
+{
+    QQuickItem* target = item(name);
+    ASSERT_NE(target, nullptr) << name;
+    ASSERT_TRUE(target->isVisible()) << name;
+    ASSERT_FALSE(points.empty());
+    const auto at = [target](QPointF p) {
+        return target->mapToScene(QPointF(p.x() * target->width(), p.y() * target->height())).toPoint();
+    };
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, at(points.front()));
+    for (size_t i = 1; i < points.size(); ++i) {
+        m_step();
+        QTest::mouseMove(&m_window, at(points[i]));
+    }
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, at(points.back()));
+    m_step();
+}
+
+void ScreenWindow::key(Qt::Key key)
+{
+    QTest::keyClick(&m_window, key);
+    m_step();
+}
+
 void ScreenWindow::resize(QSize size)
 {
     m_window.resize(size);

@@ -30,6 +30,13 @@ public:
     [[nodiscard]] QQuickItem* item(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
+    // A pointer put down on the item, moved through the points and lifted at the last one, a
+    // frame after every step; the points are fractions of the item's width and height. One
+    // point is a tap: down and up before the frame.
+    void drag(const char* name, const std::vector<QPointF>& points);
+    // A key pressed and let go on the item with the focus, then a frame.
+    void key(Qt::Key key);
+    [[nodiscard]] QImage grab() { return m_window.grabWindow(); }
     // The window and every layer take the new size at once, as a desktop window being resized.
     void resize(QSize size);
     void screenshot(const QString& name);

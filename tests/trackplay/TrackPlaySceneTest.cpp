@@ -113,6 +113,25 @@ protected:
                QRectF(0, 0, view->width(), view->height())
                    .contains(inner->mapRectToItem(view, QRectF(0, 0, inner->width(), inner->height())));
     }
+    // Pixels of the pause layer, outside its card, that are not the plain background.
+    [[nodiscard]] int strayPixelsAroundThePauseCard()
+    {
+        const QImage shot = screen.grab();
+        const QQuickItem* layer = item("pausePopup");
+        const QQuickItem* card = item("pausePopupResume")->parentItem();
+        const QRect area =
+            layer->mapRectToScene(QRectF(0, 0, layer->width(), layer->height())).toAlignedRect();
+        const QRect kept = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                               .toAlignedRect()
+                               .adjusted(-2, -2, 2, 2);
+        const QRgb background = shot.pixel(area.topLeft());
+        int stray = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                stray += !kept.contains(x, y) && shot.pixel(x, y) != background;
+        }
+        return stray;
+    }
     [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
     [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
     void click(const char* name) { screen.click(name); }
@@ -144,9 +163,12 @@ TEST_P(TrackPlaySceneView, TheSampleTrackFromTheStartPanelToItsEnd)
     screenshot("playing");
 
     click("pauseButton");
-    settle();
+    screen.settle(450, [this] { return item("pausePopup")->opacity() < 1.0; });
     EXPECT_TRUE(isShown("pausePopup"));
-    QQuickItem* handle = item("playHeadHandle");
+    EXPECT_TRUE(isShown("pausePopupResume"));
+    EXPECT_FALSE(item("pauseButton")->isVisible()) << "one Resume on the screen";
+    EXPECT_EQ(strayPixelsAroundThePauseCard(), 0) << "nothing of the stage shows through the pause card";
+    QQuickItem* handle = item("scrubArea");
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->isEnabled()) << "the play head can be dragged while paused";
     screenshot("pause-popup");
@@ -238,6 +260,39 @@ TEST_P(TrackPlaySceneView, AResizeMidSongKeepsTheLineAndTheChordOnTheNextFrame)
     drag(wide.transposed(), wide, 13, 15);
     playTo(t, 47.5f);
     expectStageShows(14, 16, "playing on in landscape");
+}
+
+TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThere)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(click("startPanelPlay"));
+    playTo(30.f, 36.5f);
+    const float length = s.player().clipLength();
+    // Within a pixel of the timeline's width.
+    const float tolerance = length / float(item("scrubArea")->width()) * 1.5f;
+
+    screen.drag("scrubArea", {{0.25, 0.5}});
+    s.step();
+    EXPECT_FALSE(controller->isPlaying()) << "a tap while playing pauses";
+    EXPECT_NEAR(s.player().time(), 0.25f * length, tolerance);
+    settle();
+    EXPECT_TRUE(isShown("pausePopup"));
+
+    screen.drag("scrubArea", {{0.4, 0.5}, {0.6, 0.2}, {0.75, 0.9}});
+    EXPECT_FALSE(controller->isScrubbing()) << "released";
+    EXPECT_NEAR(s.player().time(), 0.75f * length, tolerance);
+    EXPECT_NEAR(controller->cue()->progress(), 0.75f, 0.01f);
+    EXPECT_FALSE(controller->isPlaying()) << "the track stays paused after a drag";
+
+    item("scrubArea")->forceActiveFocus();
+    screen.key(Qt::Key_Left);
+    s.step();
+    EXPECT_NEAR(s.player().time(), 0.75f * length - 5.f, tolerance) << "an arrow key moves five seconds";
+
+    ASSERT_NO_FATAL_FAILURE(click("pausePopupResume"));
+    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_EQ(controller->cue()->currLyricArrInd(), 16) << "the line due at 52.75 s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,

@@ -230,24 +230,69 @@ TEST_F(TrackPlayController, ADragCutShortByResumingDoesNotMoveTheTimeAtTheNextPa
     c->playHead()->press(250.0, 500.0);
     s.step(2);
     c->TrigTrackPlayPauseTogg();
-    c->playHead()->release();
     s.playFrame(12.f);
+    EXPECT_TRUE(c->isPlaying()) << "the hold that was under way does not pause again";
+    c->playHead()->release();
     c->TrigTrackPlayPauseTogg();
     s.step();
     EXPECT_FALSE(c->isScrubbing());
     EXPECT_FLOAT_EQ(s.player().time(), 12.f) << "not back to where the drag was";
 }
 
-TEST_F(TrackPlayController, NoScrubbingWhilePlaying)
+struct TakeHoldCase
+{
+    const char* name;
+    bool whilePlaying;
+    // Pressed and released between two frames, else held for a frame first.
+    bool tap;
+};
+
+void PrintTo(const TakeHoldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TakingThePlayHead : public TrackPlayController, public ::testing::WithParamInterface<TakeHoldCase>
+{
+};
+
+TEST_P(TakingThePlayHead, MovesTheTimeThereAndLeavesTheTrackPaused)
 {
     openTrack();
     playing();
-    c->playHead()->press(400.0, 500.0);
-    s.playFrame(1.f);
-    s.playFrame(1.f);
+    s.playFrame(3.f);
+    if (!GetParam().whilePlaying)
+        c->TrigTrackPlayPauseTogg();
+    TrackPlayScrubPlayHeadCont& head = *c->playHead();
+    head.press(400.0, 500.0);
+    if (GetParam().tap) {
+        head.release();
+    } else {
+        s.step();
+        EXPECT_TRUE(c->isScrubbing());
+        head.move(375.0, 500.0);
+        s.step();
+        head.release();
+    }
+    s.step(2);
+    EXPECT_FALSE(c->isPlaying()) << "the track stays paused after the play head has moved";
+    EXPECT_FALSE(s.player().isPlaying());
+    EXPECT_TRUE(c->isPausePopupActive()) << "paused as by the pause button";
     EXPECT_FALSE(c->isScrubbing());
-    EXPECT_FLOAT_EQ(s.player().time(), 1.f);
+    EXPECT_FLOAT_EQ(s.player().time(), GetParam().tap ? 16.f : 15.f);
+    EXPECT_EQ(c->cue()->currTimeText(), GetParam().tap ? "0:16" : "0:15");
+    EXPECT_TRUE(c->isPendingPostScrubReset());
+    c->TrigTrackPlayPauseTogg();
+    EXPECT_TRUE(c->isPlaying()) << "Resume plays on from there";
+    EXPECT_EQ(c->cue()->currLyricArrInd(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TakingThePlayHead,
+                         ::testing::Values(TakeHoldCase{"DragWhilePaused", false, false},
+                                           TakeHoldCase{"TapWhilePaused", false, true},
+                                           TakeHoldCase{"DragWhilePlaying", true, false},
+                                           TakeHoldCase{"TapWhilePlaying", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- End of track --------------------------------------------------------------------------
 
@@ -264,6 +309,8 @@ TEST_F(TrackPlayController, TheEndATenthOfASecondEarlyStopsTheStepForGood)
     EXPECT_TRUE(c->isEndOfTrackPopupActive());
     EXPECT_FALSE(c->isIncInPlaylistVarIsActive());
     const QString shown = c->cue()->currTimeText();
+    EXPECT_EQ(shown, "0:20") << "the time at the end reads as the length beside it";
+    EXPECT_EQ(shown, c->cue()->lengthText());
     s.playFrame(3.f);
     EXPECT_EQ(c->cue()->currTimeText(), shown) << "not even the time display runs";
     c->TrigTrackPlayPauseTogg();
@@ -464,6 +511,28 @@ TEST_F(TrackPlayController, ASetlistTrackWithoutItsSettingsGoesBackToTheLibrary)
     ASSERT_TRUE(s.stepUntil([this] { return s.notice.isActive(); }));
     EXPECT_FALSE(c->isInitialized());
     wentBackToTheLibrary("missing track settings");
+}
+
+TEST_F(TrackPlayController, ASetlistTrackWhoseAudioWillNotDecodeIsNamedInTheNotice)
+{
+    const TrackLibraryEntryInfo gig = writeSetlist(2);
+    ASSERT_TRUE(files::writeWholeFile(gig.playlistTypeAudFileLocPaths[1], QByteArray(4096, 'x')));
+    c->InitTrackPlayFromTrackLibPlaylist(gig, 1);
+    ASSERT_TRUE(s.stepUntil([this] { return s.notice.isActive(); }));
+    EXPECT_TRUE(s.notice.text().contains("\"Song 2\"")) << s.notice.text().toStdString();
+    wentBackToTheLibrary("undecodable setlist audio");
+}
+
+TEST_F(TrackPlayController, AnEmptySetlistNeverStarts)
+{
+    c->InitTrackPlayFromTrackLibPlaylist(s.writePlaylist("Gig", {}), 0);
+    EXPECT_EQ(s.notice.title(), "This setlist has no tracks yet");
+    EXPECT_EQ(s.loader.currLoadState(), AudClipLoaderLoadState::Idle) << "no audio was asked for";
+    wentBackToTheLibrary("empty setlist");
+    s.step(3);
+    EXPECT_FALSE(c->isInitialized());
+    c->TrigInitTrackPlay();
+    EXPECT_FALSE(c->isPlaying());
 }
 
 TEST_F(TrackPlayController, ASetlistThatCannotBeReadGoesBackToTheLibrary)

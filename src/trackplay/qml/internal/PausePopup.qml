@@ -4,7 +4,8 @@ import QtQuick
 import Quavolin.Shell
 import Quavolin.TrackPlay
 
-// Paused: the lyrics and chords dim, the timeline below stays free for scrubbing.
+// Paused: the lyrics and chords are covered, the timeline below stays free for scrubbing. Its
+// Resume is the only one on the screen while it shows.
 FadingLayer {
     id: root
 
@@ -18,7 +19,6 @@ FadingLayer {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
-        opacity: 0.93
     }
     Column {
         anchors.centerIn: parent
@@ -43,7 +43,7 @@ FadingLayer {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Drag the play head below to move through the track")
+            text: qsTr("Tap or drag the timeline below to move through the track")
             font.pixelSize: 6 * root.u
             color: Theme.textSecondary
         }

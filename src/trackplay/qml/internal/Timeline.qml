@@ -5,7 +5,8 @@ import Quavolin.Shell
 import Quavolin.TrackPlay
 
 // The whole track from edge to edge: the events in their lane, the progress below them and
-// the play head, which can be dragged while the track is paused.
+// the play head. A tap or a drag anywhere on the timeline takes the play head there (pausing
+// first if the track plays); the track stays paused until Resume.
 Item {
     id: root
 
@@ -14,7 +15,7 @@ Item {
     readonly property TrackPlayCueEngine cue: controller.cue
     readonly property TrackPlayScrubPlayHeadCont playHead: controller.targTrackPlayScrubPlayHeadCont
     readonly property bool canScrub: controller.isInitialized && controller.hasTrigInitPlay
-                                     && !controller.isPlaying && !controller.isInTrackEndState
+                                     && !controller.isInTrackEndState
 
     height: 48 * u
 
@@ -43,7 +44,7 @@ Item {
         textFormat: Text.PlainText
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4.5 * root.u }
         visible: root.controller.isScrubbing
-        text: qsTr("Release to play on from here")
+        text: qsTr("Release, then Resume to play on from here")
         font.pixelSize: 5 * root.u
         color: Theme.accent
     }
@@ -118,6 +119,38 @@ Item {
             }
         }
 
+        // One way in for a tap, a drag and the arrow keys: each takes the play head to a point.
+        MouseArea {
+            id: scrubArea
+            // Seconds an arrow key moves the play head.
+            readonly property real keyStep: 5
+
+            function takeHeadTo(seconds) {
+                const fraction = Math.max(0, Math.min(1, seconds / root.cue.clipLength))
+                root.playHead.press(bar.width * fraction, bar.width)
+                root.playHead.release()
+            }
+
+            objectName: "scrubArea"
+            y: -6 * root.u
+            width: bar.width
+            height: bar.height + 12 * root.u
+            enabled: root.canScrub
+            preventStealing: true
+            activeFocusOnTab: true
+            onPressed: mouse => root.playHead.press(mouse.x, bar.width)
+            onPositionChanged: mouse => root.playHead.move(mouse.x, bar.width)
+            onReleased: root.playHead.release()
+            onCanceled: root.playHead.release()
+            Keys.onLeftPressed: takeHeadTo(root.cue.progress * root.cue.clipLength - keyStep)
+            Keys.onRightPressed: takeHeadTo(root.cue.progress * root.cue.clipLength + keyStep)
+
+            Accessible.role: Accessible.Slider
+            Accessible.name: qsTr("Play head")
+            Accessible.description: qsTr("%1 of %2").arg(root.cue.currTimeText).arg(root.cue.lengthText)
+            Accessible.focusable: true
+        }
+
         // The play head.
         Item {
             id: head
@@ -137,21 +170,8 @@ Item {
                 radius: width / 2
                 color: Theme.text
                 border.color: Theme.accent
-                border.width: root.canScrub ? 0.8 * root.u : 0
+                border.width: (scrubArea.activeFocus ? 2 : root.canScrub ? 0.8 : 0) * root.u
                 Behavior on width { NumberAnimation { duration: 120 } }
-            }
-            MouseArea {
-                objectName: "playHeadHandle"
-                x: -width / 2
-                y: -12 * root.u
-                width: 30 * root.u
-                height: bar.height + 18 * root.u
-                enabled: root.canScrub
-                preventStealing: true
-                onPressed: mouse => root.playHead.press(mapToItem(bar, mouse.x, 0).x, bar.width)
-                onPositionChanged: mouse => root.playHead.move(mapToItem(bar, mouse.x, 0).x, bar.width)
-                onReleased: root.playHead.release()
-                onCanceled: root.playHead.release()
             }
         }
     }

@@ -81,6 +81,8 @@ Rectangle {
         StageButton {
             objectName: "pauseButton"
             u: root.u
+            // Paused, the pause card's Resume stands in for it.
+            visible: !root.controller.isPausePopupActive
             primary: !root.controller.isPlaying
             enabled: root.controller.hasTrigInitPlay && !root.controller.isInTrackEndState
             glyph: root.controller.isPlaying ? "❚❚" : "▶"
