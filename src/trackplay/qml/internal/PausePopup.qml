@@ -43,7 +43,7 @@ FadingLayer {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Tap or drag the timeline below to move through the track")
+            text: qsTr("Tap or drag the timeline to move through the track")
             font.pixelSize: 6 * root.u
             color: Theme.textSecondary
         }

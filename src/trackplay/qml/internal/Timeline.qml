@@ -44,7 +44,7 @@ Item {
         textFormat: Text.PlainText
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4.5 * root.u }
         visible: root.controller.isScrubbing
-        text: qsTr("Release, then Resume to play on from here")
+        text: qsTr("Resume plays on from here")
         font.pixelSize: 5 * root.u
         color: Theme.accent
     }
