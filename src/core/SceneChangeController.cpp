@@ -2,6 +2,7 @@
 #include "core/SceneChangeController.h"
 
 #include "core/CoreLog.h"
+#include "core/ExternalAddressOpener.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/ResponsiveUIController.h"
@@ -27,7 +28,8 @@ SceneChangeController::~SceneChangeController() = default;
 
 void SceneChangeController::SetNextSceneChangeDirective(SceneChangeContNewSceneDirective dir,
                                                         const TrackLibraryEntryInfo& entry, int intinput,
-                                                        const QString& stringinput, const TrackPlayConfig& tpcinput,
+                                                        const QString& stringinput,
+                                                        const TrackPlayConfig& tpcinput,
                                                         const TrackLibraryPlaylistConfig& tlpcinput)
 {
     Payloads& p = m_payloads;
@@ -189,7 +191,8 @@ void SceneChangeController::callInitialiser()
                 lib->InitTrackLibrary();
                 break;
             case D::TrackLibraryRemoveTrack:
-                lib->InitTrackLibWithRemSpecTracAfter(p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
+                lib->InitTrackLibWithRemSpecTracAfter(
+                    p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
                 break;
             case D::TrackLibraryAddTrackFromContWizThenEdAlt:
             case D::TrackLibraryAddTrackFromContWizThenTracLibResAlt:
@@ -221,14 +224,17 @@ void SceneChangeController::callInitialiser()
                 play->InitTrackPlay(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlayPlaylist:
-                play->InitTrackPlayFromTrackLibPlaylist(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
-                                                        p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
+                play->InitTrackPlayFromTrackLibPlaylist(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
                 break;
             case D::TrackPlayPlayEdPrevTrack:
-                play->InitTrackPlayFromEditorPreview(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
+                play->InitTrackPlayFromEditorPreview(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlaySampleTrack:
-                play->InitTrackPlayForSampleTrack(p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
+                play->InitTrackPlayForSampleTrack(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
                 break;
             default:
                 break;
@@ -245,7 +251,8 @@ void SceneChangeController::callInitialiser()
     } else if (scene == SceneNames::trackLibPlaylistEd()) {
         if (m_directive == D::TrackLibPlaylistEdLoadConf) {
             if (auto* ed = screen<TrackLibraryPlaylistEdInitialisers>(scene))
-                ed->InitTrackLibraryPlaylistEd(p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
+                ed->InitTrackLibraryPlaylistEd(
+                    p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
         }
     } else if (scene == SceneNames::contWizard()) {
         if (m_directive == D::Nothing || m_directive == D::ContWizardAddNewTrackOrPlaylist) {
@@ -317,14 +324,14 @@ void SceneChangeController::showRateReviewPrompt()
 
 void SceneChangeController::rateAndReview()
 {
-    if (m_s.platform && !storePageUrl.isEmpty())
-        m_s.platform->openUrl(storePageUrl);
+    if (!storePageUrl.isEmpty())
+        ExternalAddressOpener::Open(m_s.platform, storePageUrl);
 }
 
 void SceneChangeController::contactSupport()
 {
-    if (m_s.platform && !supportEmail.isEmpty())
-        m_s.platform->openUrl(QStringLiteral("mailto:") + supportEmail);
+    if (!supportEmail.isEmpty())
+        ExternalAddressOpener::Open(m_s.platform, QStringLiteral("mailto:") + supportEmail);
 }
 
 void SceneChangeController::cancelRateReviewPrompt()

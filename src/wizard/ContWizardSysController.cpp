@@ -3,6 +3,7 @@
 
 #include "core/AssignIfChanged.h"
 #include "core/BuildSettings.h"
+#include "core/ExternalAddressOpener.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -177,10 +178,7 @@ void ContWizardSysController::AgreeWithReqRead()
 
 void ContWizardSysController::ViewReqReadDocs()
 {
-    const QString url = build::requiredReadingUrl();
-    Platform* platform = GlobalStatics::targPlatform;
-    if (!platform || !platform->openUrl(url))
-        qCWarning(lcWizard) << "the required reading could not be opened:" << url;
+    ExternalAddressOpener::Open(GlobalStatics::targPlatform, build::requiredReadingUrl());
 }
 
 void ContWizardSysController::MarkNoLongerFirstTimeRunConfValAndContinue()
@@ -311,6 +309,12 @@ void ContWizardSysController::CheckInpDatThenContForTrack()
 
 void ContWizardSysController::SetCurrTrackBPMChoiForTrackCrea(const QString& input)
 {
+    if (!m_bpmValidator.accepts(input)) {
+        qCInfo(lcWizard) << "not a tempo:" << input;
+        // The field shows the tempo taken before again.
+        emit trackInputChanged();
+        return;
+    }
     if (assignIfChanged(m_currTrackBPMChoiForTrackCrea, input))
         emit trackInputChanged();
 }

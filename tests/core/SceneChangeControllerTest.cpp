@@ -4,6 +4,7 @@
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/NoticeController.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
@@ -63,7 +64,8 @@ protected:
     GenLoadOvController overlay{clock, nullptr};
     ResponsiveUIController responsive{clock, tags, platform, nullptr};
     int clipReleases = 0;
-    SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
+    SceneChangeController nav{
+        {&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
 };
 
 TEST_F(Navigation, FirstScreenWaitsForStartUpAndUnloadsTheStartUpScene)
@@ -120,7 +122,8 @@ TEST_P(Directives, CallTheInitialiserOfTheLoadedScreenWithThePayload)
     nav.ChangeScene(GetParam().alias);
     settle();
     ASSERT_TRUE(loaded());
-    const QStringList expected = GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
+    const QStringList expected =
+        GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
     EXPECT_EQ(loaded()->calls.filter(QRegularExpression("^Init|^Rem|^Sub|^Preview|^Sample")), expected);
     EXPECT_EQ(nav.GetCurrNextSceneLoadDirIns(), D::Nothing) << "the directive is used once";
 }
@@ -137,11 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveCase{D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, "InitTrackPlayConfEd Song"},
         DirectiveCase{D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, "InitTrackLibraryPlaylistEd Set"},
         DirectiveCase{D::TrackLibraryRemoveTrack, A::TrackLibrary, "RemTrack /music/a.mp3"},
-        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary, "SubTrack New /music/a.mp3 0"},
+        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary,
+                      "SubTrack New /music/a.mp3 0"},
         DirectiveCase{D::TrackLibraryAddTrackFromContWizThenTracLibResAlt, A::TrackLibrary,
                       "SubTrack New /music/a.mp3 1"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary, "SubPlaylist Friday 0"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary, "SubPlaylist Friday 1"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary,
+                      "SubPlaylist Friday 0"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary,
+                      "SubPlaylist Friday 1"},
         DirectiveCase{D::TrackPlayPlayEdPrevTrack, A::TrackPlay, "Preview Song"},
         DirectiveCase{D::ContWizardAddNewTrackOrPlaylist, A::ContWizard, "InitContWizard"},
         DirectiveCase{D::TrackPlayPlaySampleTrack, A::TrackPlay, "Sample Song"},
@@ -292,6 +298,19 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     nav.contactSupport();
     EXPECT_EQ(platform.openedUrls, QStringList({"https://example.org/store", "mailto:help@example.org"}));
     EXPECT_TRUE(nav.isRateReviewPromptShown()) << "both leave the panel open";
+
+    // Where nothing opens them, each address is shown to be copied; the panel stays.
+    NoticeController notice;
+    GlobalStatics::targNoticeController = &notice;
+    platform.openUrlSucceeds = false;
+    nav.rateAndReview();
+    EXPECT_TRUE(notice.text().contains("https://example.org/store")) << notice.text().toStdString();
+    notice.dismiss();
+    nav.contactSupport();
+    EXPECT_TRUE(notice.text().contains("help@example.org")) << notice.text().toStdString();
+    EXPECT_EQ(notice.actionLabel(), "Copy address");
+    GlobalStatics::targNoticeController = nullptr;
+    EXPECT_TRUE(nav.isRateReviewPromptShown());
     nav.cancelRateReviewPrompt();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
 
@@ -300,7 +319,8 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     settle();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSceneChangeCountBeforeRateRevPrompt, -1);
-    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas"))) << "a negative counter saves nothing";
+    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas")))
+        << "a negative counter saves nothing";
 }
 
 } // namespace

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import Quavolin.Shell
 
 // A labelled text input of the wizard. It reports its whole text when editing ends (Enter,
-// or the focus moving elsewhere), which is when the wizard reads it.
+// or the focus moving elsewhere), which is when the wizard reads it; a field that decides
+// whether a button can be used also reports it as it is typed, so the button's look never
+// lags behind what a press on it would do.
 Column {
     id: root
 
@@ -14,6 +16,9 @@ Column {
     property string placeholder
     property string text
     property alias fieldObjectName: field.objectName
+    property alias validator: field.validator
+    property alias inputMethodHints: field.inputMethodHints
+    property bool reportsWhileTyping: false
 
     signal edited(string text)
 
@@ -44,6 +49,10 @@ Column {
         selectedTextColor: Theme.text
         text: root.text
         onEditingFinished: root.edited(text)
+        onTextEdited: {
+            if (root.reportsWhileTyping)
+                root.edited(text);
+        }
         background: Rectangle {
             radius: 4.5 * root.u
             color: Theme.surfaceRaised
