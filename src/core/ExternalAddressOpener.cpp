@@ -44,9 +44,9 @@ bool ExternalAddressOpener::Open(Platform* platform, const QString& address)
         notice->show(tr("No e-mail app could be opened"),
                      tr("Write to this address from any e-mail app:\n%1").arg(shown), copy);
     else
-        notice->show(tr("This page could not be opened"),
-                     tr("No browser could be opened for it. Open this address on any device:\n%1").arg(shown),
-                     copy);
+        notice->show(
+            tr("This page could not be opened"),
+            tr("No browser could open it. Copy its address to open it on any device:\n%1").arg(shown), copy);
     return false;
 }
 

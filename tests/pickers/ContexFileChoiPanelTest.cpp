@@ -61,11 +61,7 @@ protected:
     }
     void typeSearch(const char* term)
     {
-        screen.click("fileChooserSearch");
-        QQuickWindow* window = screen.item("fileChooserSearch")->window();
-        for (const char* c = term; *c; ++c)
-            QTest::keyClick(window, *c);
-        QTest::keyClick(window, Qt::Key_Return);
+        screen.typeAndEnter("fileChooserSearch", term);
         screen.settle(100);
     }
     [[nodiscard]] QString searchText() const
@@ -95,26 +91,30 @@ protected:
 
 TEST_P(FileChooserPanel, ListsExtensionsInCapitalsAndTheyCanBeChosen)
 {
-    open();
-    ASSERT_TRUE(screen.isShown("fileChooserCard"));
-    EXPECT_EQ(files(), (QStringList{"Backing Track.wav", "ZOOM0001.WAV", "ZOOM0002.WAV", "Count-in.mp3",
-                                    "VOICE001.MP3", "Encore Jam.ogg", "Soundcheck.Ogg"}));
-    const int zoom = 3 + int(files().indexOf("ZOOM0002.WAV")); // after the way back and two folders
-    screen.click(("fileChooserRow" + QByteArray::number(zoom)).constData());
-    screen.settle(100);
-    EXPECT_EQ(chooser.currFileChoiPathIndName(), "ZOOM0002.WAV");
     QQuickItem* card = screen.item("fileChooserCard");
     ASSERT_NE(card, nullptr);
     for (const int percent : {80, 150}) {
-        // As the overlay sets it from the interface scale.
+        // As the overlay sets it from the interface scale, which changes only while no picker is up.
         card->parentItem()->setProperty("px", percent / 100.0);
+        open();
+        ASSERT_TRUE(screen.isShown("fileChooserCard"));
+        EXPECT_EQ(files(), (QStringList{"Backing Track.wav", "ZOOM0001.WAV", "ZOOM0002.WAV", "Count-in.mp3",
+                                        "VOICE001.MP3", "Encore Jam.ogg", "Soundcheck.Ogg"}));
+        const int zoom = 3 + int(files().indexOf("ZOOM0002.WAV")); // after the way back and two folders
+        // A short window at the largest scale shows only the first rows.
+        QMetaObject::invokeMethod(screen.item("fileChooserList"), "positionViewAtIndex", Q_ARG(int, zoom),
+                                  Q_ARG(int, 1 /* ListView.Center */));
         screen.settle(100);
-        screen.screenshot(QStringLiteral("%1").arg(percent));
+        screen.click(("fileChooserRow" + QByteArray::number(zoom)).constData());
+        screen.settle(100);
+        EXPECT_EQ(chooser.currFileChoiPathIndName(), "ZOOM0002.WAV");
+        screen.screenshot(QString::number(percent));
+        screen.click("fileChooserOk");
+        screen.settle(300);
     }
-    screen.click("fileChooserOk");
-    screen.settle(300);
-    EXPECT_EQ(receiver.calls, QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("ZOOM0002.WAV") +
-                                          "|ZOOM0002.WAV|0"});
+    const QString delivered =
+        "SubmitNewPendingTrackFromPath " + root.filePath("ZOOM0002.WAV") + "|ZOOM0002.WAV|0";
+    EXPECT_EQ(receiver.calls, (QStringList{delivered, delivered}));
 }
 
 // The list of a new request shows everything, so the field must not show the last term: not

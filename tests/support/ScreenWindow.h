@@ -30,6 +30,8 @@ public:
     [[nodiscard]] QQuickItem* item(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
+    // A click on the text field `name`, then `text` typed key by key and Enter.
+    void typeAndEnter(const char* name, const char* text);
     void screenshot(const QString& name);
     // Real time passes for the animations while the frame clock runs at 60 Hz: `ms`, and then
     // for as long as `busy` holds, up to ten seconds in all.

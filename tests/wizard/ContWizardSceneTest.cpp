@@ -314,11 +314,11 @@ TEST_P(ContWizardSceneView, TheTempoFieldTakesDigitsAndOneDecimalSeparator)
     EXPECT_EQ(textOf("trackBpmField"), "9999");
     QQuickWindow* window = screen->item("trackBpmField")->window();
     QTest::keySequence(window, QKeySequence::SelectAll);
-    for (const char c : std::string("12,5.3"))
+    for (const char c : std::string("96,5.,"))
         QTest::keyClick(window, c);
-    EXPECT_EQ(textOf("trackBpmField"), "12,53");
+    EXPECT_EQ(textOf("trackBpmField"), "96,5");
     ASSERT_NO_FATAL_FAILURE(type("trackKeyField", "C# Minor"));
-    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "12,53");
+    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "96,5");
     ASSERT_NO_FATAL_FAILURE(type("trackTagsField", "rock live encore"));
     for (const int percent : {80, 150}) {
         app->canvas.setScaleFactor(UiCanvas::kBaseScaleFactor * percent / 100.0);
