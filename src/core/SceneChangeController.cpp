@@ -28,8 +28,7 @@ SceneChangeController::~SceneChangeController() = default;
 
 void SceneChangeController::SetNextSceneChangeDirective(SceneChangeContNewSceneDirective dir,
                                                         const TrackLibraryEntryInfo& entry, int intinput,
-                                                        const QString& stringinput,
-                                                        const TrackPlayConfig& tpcinput,
+                                                        const QString& stringinput, const TrackPlayConfig& tpcinput,
                                                         const TrackLibraryPlaylistConfig& tlpcinput)
 {
     Payloads& p = m_payloads;
@@ -191,8 +190,7 @@ void SceneChangeController::callInitialiser()
                 lib->InitTrackLibrary();
                 break;
             case D::TrackLibraryRemoveTrack:
-                lib->InitTrackLibWithRemSpecTracAfter(
-                    p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
+                lib->InitTrackLibWithRemSpecTracAfter(p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
                 break;
             case D::TrackLibraryAddTrackFromContWizThenEdAlt:
             case D::TrackLibraryAddTrackFromContWizThenTracLibResAlt:
@@ -224,17 +222,14 @@ void SceneChangeController::callInitialiser()
                 play->InitTrackPlay(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlayPlaylist:
-                play->InitTrackPlayFromTrackLibPlaylist(
-                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
-                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
+                play->InitTrackPlayFromTrackLibPlaylist(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
+                                                        p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
                 break;
             case D::TrackPlayPlayEdPrevTrack:
-                play->InitTrackPlayFromEditorPreview(
-                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
+                play->InitTrackPlayFromEditorPreview(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlaySampleTrack:
-                play->InitTrackPlayForSampleTrack(
-                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
+                play->InitTrackPlayForSampleTrack(p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
                 break;
             default:
                 break;
@@ -251,8 +246,7 @@ void SceneChangeController::callInitialiser()
     } else if (scene == SceneNames::trackLibPlaylistEd()) {
         if (m_directive == D::TrackLibPlaylistEdLoadConf) {
             if (auto* ed = screen<TrackLibraryPlaylistEdInitialisers>(scene))
-                ed->InitTrackLibraryPlaylistEd(
-                    p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
+                ed->InitTrackLibraryPlaylistEd(p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
         }
     } else if (scene == SceneNames::contWizard()) {
         if (m_directive == D::Nothing || m_directive == D::ContWizardAddNewTrackOrPlaylist) {

@@ -64,8 +64,7 @@ protected:
     GenLoadOvController overlay{clock, nullptr};
     ResponsiveUIController responsive{clock, tags, platform, nullptr};
     int clipReleases = 0;
-    SceneChangeController nav{
-        {&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
+    SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
 };
 
 TEST_F(Navigation, FirstScreenWaitsForStartUpAndUnloadsTheStartUpScene)
@@ -122,8 +121,7 @@ TEST_P(Directives, CallTheInitialiserOfTheLoadedScreenWithThePayload)
     nav.ChangeScene(GetParam().alias);
     settle();
     ASSERT_TRUE(loaded());
-    const QStringList expected =
-        GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
+    const QStringList expected = GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
     EXPECT_EQ(loaded()->calls.filter(QRegularExpression("^Init|^Rem|^Sub|^Preview|^Sample")), expected);
     EXPECT_EQ(nav.GetCurrNextSceneLoadDirIns(), D::Nothing) << "the directive is used once";
 }
@@ -140,14 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveCase{D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, "InitTrackPlayConfEd Song"},
         DirectiveCase{D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, "InitTrackLibraryPlaylistEd Set"},
         DirectiveCase{D::TrackLibraryRemoveTrack, A::TrackLibrary, "RemTrack /music/a.mp3"},
-        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary,
-                      "SubTrack New /music/a.mp3 0"},
+        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary, "SubTrack New /music/a.mp3 0"},
         DirectiveCase{D::TrackLibraryAddTrackFromContWizThenTracLibResAlt, A::TrackLibrary,
                       "SubTrack New /music/a.mp3 1"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary,
-                      "SubPlaylist Friday 0"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary,
-                      "SubPlaylist Friday 1"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary, "SubPlaylist Friday 0"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary, "SubPlaylist Friday 1"},
         DirectiveCase{D::TrackPlayPlayEdPrevTrack, A::TrackPlay, "Preview Song"},
         DirectiveCase{D::ContWizardAddNewTrackOrPlaylist, A::ContWizard, "InitContWizard"},
         DirectiveCase{D::TrackPlayPlaySampleTrack, A::TrackPlay, "Sample Song"},
@@ -319,8 +314,7 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     settle();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSceneChangeCountBeforeRateRevPrompt, -1);
-    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas")))
-        << "a negative counter saves nothing";
+    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas"))) << "a negative counter saves nothing";
 }
 
 } // namespace
