@@ -265,8 +265,16 @@ void ContWizardSysController::SetCurrFilePathChoiForTrackCrea(const QString& pat
 
 void ContWizardSysController::SetCurrTrackNameChoiForTrackCrea(const QString& input)
 {
-    if (assignIfChanged(m_currTrackNameChoiForTrackCrea, input))
+    // All state first: the field shows the new name at the signal and reports it back.
+    const bool changed = assignIfChanged(m_currTrackNameChoiForTrackCrea, input);
+    NoteTrackNameInputText(input);
+    if (changed)
         emit trackInputChanged();
+}
+
+void ContWizardSysController::NoteTrackNameInputText(const QString& shown)
+{
+    m_trackNameInputText = shown;
     EvalAndSetNextButVis(S::CreaTrackBasInf1);
 }
 
@@ -274,8 +282,7 @@ void ContWizardSysController::EvalAndSetNextButVis(ContWizardUISectChoiType sect
 {
     if (section != S::CreaTrackBasInf1)
         return;
-    const bool available =
-        !m_currTrackNameChoiForTrackCrea.isEmpty() && !m_currFilePathChoiForTrackCrea.isEmpty();
+    const bool available = !m_trackNameInputText.isEmpty() && !m_currFilePathChoiForTrackCrea.isEmpty();
     if (assignIfChanged(m_isTrackNextAvailable, available))
         emit trackInputChanged();
 }

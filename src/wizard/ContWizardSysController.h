@@ -117,6 +117,9 @@ public:
     // The track path.
     Q_INVOKABLE void OpenFileChoiForTrackCrea();
     Q_INVOKABLE void SetCurrTrackNameChoiForTrackCrea(const QString& input);
+    // What the name field shows while the user types; the name itself is taken when the
+    // editing ends, which a press on next does first, so next follows the shown text.
+    Q_INVOKABLE void NoteTrackNameInputText(const QString& shown);
     Q_INVOKABLE void CheckInpDatThenContForTrack();
     // Refuses what the tempo field's validator would not let through.
     Q_INVOKABLE void SetCurrTrackBPMChoiForTrackCrea(const QString& input);
@@ -223,6 +226,7 @@ private:
     QString m_currFileNameChoiForTrackCrea;
     bool m_isChosenFileTextShown = false;
     QString m_currTrackNameChoiForTrackCrea;
+    QString m_trackNameInputText;
     QString m_currTrackBPMChoiForTrackCrea;
     QString m_currTrackKeyChoiForTrackCrea;
     QString m_currTrackTagsChoiForTrackCrea;

@@ -13,6 +13,7 @@
 #include "storage/StoredDataPaths.h"
 #include "wizard/ContWizardScene.h"
 
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -166,10 +167,20 @@ TEST_P(ContWizardSceneView, ANewTrackFromTheChoiceToTheFinish)
     EXPECT_TRUE(isShown("chosenFileText"));
     EXPECT_FALSE(isShown("chosenFilePlaceholder"));
 
-    // The name counts as it is typed, so next looks the way a press on it acts.
-    ASSERT_NO_FATAL_FAILURE(type("trackNameField", "Midnight Drive"));
+    // The name is taken when its editing ends, which a press on next does first; so next looks
+    // the way the press will act, by the name the field shows, a word a phone's keyboard is
+    // still composing included.
+    ASSERT_NO_FATAL_FAILURE(click("trackNameField"));
+    QInputMethodEvent composing(QStringLiteral("Midnight"), {});
+    QCoreApplication::sendEvent(screen->item("trackNameField"), &composing);
+    EXPECT_FALSE(isNextDimmed("trackFilePageNext"));
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("Midnight"));
+    QCoreApplication::sendEvent(screen->item("trackNameField"), &committed);
+    ASSERT_NO_FATAL_FAILURE(type("trackNameField", " Drive"));
     EXPECT_TRUE(wizard->isTrackNextAvailable());
     EXPECT_FALSE(isNextDimmed("trackFilePageNext"));
+    EXPECT_EQ(wizard->currTrackNameChoiForTrackCrea(), "");
     shot("track-file");
     tapAndSettle("trackFilePageNext");
     EXPECT_EQ(wizard->currTrackNameChoiForTrackCrea(), "Midnight Drive");

@@ -123,8 +123,9 @@ protected:
     ContWizardSetlistCrea* setlist = nullptr;
 };
 
-// Next looks the way a press on it would act: the name counts as it is typed.
-TEST_P(SetlistView, NextLooksAvailableExactlyWhenNameAndTracksAreThere)
+// The name is taken when its editing ends, which a press on next does first; so next looks the
+// way the press will act, by the name the field shows.
+TEST_P(SetlistView, NextLooksAvailableExactlyWhenTheShownNameAndTracksAreThere)
 {
     ASSERT_NO_FATAL_FAILURE(openSetlistPath());
     EXPECT_EQ(textOf("trackCountText"), "No Tracks Chosen");
@@ -132,6 +133,8 @@ TEST_P(SetlistView, NextLooksAvailableExactlyWhenNameAndTracksAreThere)
     screenshot("main-empty");
 
     type("setlistNameField", "Friday Night Set");
+    EXPECT_EQ(setlist->setlistName(), "") << "nothing is taken while the user is typing";
+    QTest::keyClick(item("setlistNameField")->window(), Qt::Key_Return);
     EXPECT_EQ(setlist->setlistName(), "Friday Night Set");
     EXPECT_TRUE(isNextDimmed()) << "no track yet";
 
@@ -153,6 +156,7 @@ TEST_P(SetlistView, NextLooksAvailableExactlyWhenNameAndTracksAreThere)
 
     type("setlistNameField", "Friday Night Set Two");
     EXPECT_FALSE(isNextDimmed());
+    EXPECT_EQ(setlist->setlistName(), "");
     click("setlistMainPageNext");
     EXPECT_EQ(setlist->setlistName(), "Friday Night Set Two");
     s.settleTransit();

@@ -4,9 +4,9 @@ import QtQuick.Controls
 import Quavolin.Shell
 
 // A labelled text input of the wizard. It reports its whole text when editing ends (Enter,
-// or the focus moving elsewhere), which is when the wizard reads it; a field that decides
-// whether a button can be used also reports it as it is typed, so the button's look never
-// lags behind what a press on it would do.
+// or the focus moving elsewhere), which is when the wizard reads it. While the user types it
+// also tells what it shows, a word the keyboard is still composing included: a press on a
+// button ends the editing and takes just that, so the button can look the way it will act.
 Column {
     id: root
 
@@ -18,9 +18,9 @@ Column {
     property alias fieldObjectName: field.objectName
     property alias validator: field.validator
     property alias inputMethodHints: field.inputMethodHints
-    property bool reportsWhileTyping: false
 
     signal edited(string text)
+    signal typing(string shownText)
 
     spacing: 2 * u
 
@@ -49,10 +49,7 @@ Column {
         selectedTextColor: Theme.text
         text: root.text
         onEditingFinished: root.edited(text)
-        onTextEdited: {
-            if (root.reportsWhileTyping)
-                root.edited(text);
-        }
+        onDisplayTextChanged: root.typing(displayText)
         background: Rectangle {
             radius: 4.5 * root.u
             color: Theme.surfaceRaised
