@@ -2,6 +2,7 @@
 #include "core/SceneChangeController.h"
 
 #include "core/CoreLog.h"
+#include "core/ExternalAddressOpener.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/ResponsiveUIController.h"
@@ -317,14 +318,14 @@ void SceneChangeController::showRateReviewPrompt()
 
 void SceneChangeController::rateAndReview()
 {
-    if (m_s.platform && !storePageUrl.isEmpty())
-        m_s.platform->openUrl(storePageUrl);
+    if (!storePageUrl.isEmpty())
+        ExternalAddressOpener::Open(m_s.platform, storePageUrl);
 }
 
 void SceneChangeController::contactSupport()
 {
-    if (m_s.platform && !supportEmail.isEmpty())
-        m_s.platform->openUrl(QStringLiteral("mailto:") + supportEmail);
+    if (!supportEmail.isEmpty())
+        ExternalAddressOpener::Open(m_s.platform, QStringLiteral("mailto:") + supportEmail);
 }
 
 void SceneChangeController::cancelRateReviewPrompt()

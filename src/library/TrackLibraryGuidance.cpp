@@ -2,6 +2,7 @@
 #include "library/TrackLibraryGuidance.h"
 
 #include "core/BuildSettings.h"
+#include "core/ExternalAddressOpener.h"
 #include "core/GlobalStatics.h"
 #include "library/TrackLibraryLog.h"
 
@@ -95,8 +96,7 @@ void TrackLibraryGuidance::OpenVer1Point1NewFeatMoreInfo()
 {
     if (!m_isNewFeaturesPopupActive)
         return;
-    if (Platform* platform = GlobalStatics::targPlatform)
-        platform->openUrl(build::releaseNotesUrl());
+    ExternalAddressOpener::Open(GlobalStatics::targPlatform, build::releaseNotesUrl());
     CloseVer1Point1NewFeatPopup();
 }
 

@@ -3,9 +3,9 @@
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/PickerReceivers.h"
 #include "core/SceneChangeContTypes.h"
 #include "pickers/ContexFileChoiFileKinds.h"
-#include "core/PickerReceivers.h"
 #include "pickers/PickersLog.h"
 
 #include <QDir>
@@ -47,21 +47,22 @@ QString defaultDesktopFolder()
     return QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
-// Where the dialog starts: the platform's documents folder, else the desktop's; the home folder
-// where that one is missing, since the dialog would open in the app's working folder instead.
-QString dialogStartFolder()
+// Where the dialog starts for a kind the user has not picked from yet in this run: the device's
+// public documents folder, else the desktop's folder for such files; the home folder where
+// that one is missing, since the dialog would open in the app's working folder instead.
+QString usualDialogFolder(ContexFileChoiContTargFileType kind)
 {
     QString folder =
         GlobalStatics::targPlatform ? GlobalStatics::targPlatform->androidDocumentsPath() : QString();
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = QStandardPaths::writableLocation(ContexFileChoiFileKinds::usualFolder(kind));
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 QStringList entriesOf(const QDir& dir, const QStringList& patterns, QDir::Filters filters)
 {
-    // Patterns are case-sensitive, as the stored file names are.
-    return dir.entryList(patterns, filters | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    // Without QDir::CaseSensitive the patterns match extensions in any case.
+    return dir.entryList(patterns, filters, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace
@@ -129,8 +130,22 @@ void ContexFileChoiController::onDialogClosed(const std::optional<QString>& pick
         openList();
         return;
     }
+    // A dialog that lets the user type a name can be given any file, filter or not.
+    if (ContexFileChoiFileKinds::isExcluded(path)) {
+        qCInfo(lcPickers) << "the file dialog picked an excluded file:" << path;
+        UninitFileChoi();
+        return;
+    }
+    m_lastDialogFolders.insert(ContexFileChoiFileKinds::usualFolder(m_fileType),
+                               QFileInfo(path).absolutePath());
     ChangeCurrFileChoiPath(path, lastComponent(path), false);
     SubmitCurrFileChoiPath();
+}
+
+QString ContexFileChoiController::dialogStartFolder() const
+{
+    const QString last = m_lastDialogFolders.value(ContexFileChoiFileKinds::usualFolder(m_fileType));
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : usualDialogFolder(m_fileType);
 }
 
 QString ContexFileChoiController::rootFolder() const

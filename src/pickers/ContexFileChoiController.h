@@ -8,6 +8,8 @@
 #include "pickers/ContexFileChoiTypes.h"
 #include "pickers/PickerListController.h"
 
+#include <QHash>
+#include <QStandardPaths>
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
@@ -98,6 +100,7 @@ private:
     void openDialog();
     void onDialogClosed(const std::optional<QString>& picked);
     void openList();
+    [[nodiscard]] QString dialogStartFolder() const;
     [[nodiscard]] QString rootFolder() const;
     void deliver();
     void UninitFileChoi();
@@ -117,6 +120,10 @@ private:
     QString m_currFileChoiPathMain;
     QString m_currFileChoiPathIndName;
     QString m_listNoticeText;
+    // The folder of the file last picked in the dialog, by the kind of folder such files live
+    // in (music, pictures, documents): the next request for that kind starts there. Kept for
+    // the run only.
+    QHash<QStandardPaths::StandardLocation, QString> m_lastDialogFolders;
     // Tells a dialog's answer to an earlier request from the answer to this one.
     quint64 m_requestSerial = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace quavolin {
 
 using K = ContexFileChoiContTargFileType;
@@ -81,6 +83,24 @@ QStringList ContexFileChoiFileKinds::excludedExtensions()
 {
     return {QStringLiteral(".lnk"), QStringLiteral(".tmp"), QStringLiteral(".zip"), QStringLiteral(".rar"),
             QStringLiteral(".exe")};
+}
+
+bool ContexFileChoiFileKinds::isExcluded(const QString& path)
+{
+    const QStringList excluded = excludedExtensions();
+    return std::any_of(excluded.cbegin(), excluded.cend(), [&](const QString& extension) {
+        return path.endsWith(extension, Qt::CaseInsensitive);
+    });
+}
+
+QStandardPaths::StandardLocation ContexFileChoiFileKinds::usualFolder(K kind)
+{
+    const QString icon = rowIcon(kind);
+    if (icon == QLatin1String("audio"))
+        return QStandardPaths::MusicLocation;
+    if (icon == QLatin1String("image"))
+        return QStandardPaths::PicturesLocation;
+    return QStandardPaths::DocumentsLocation;
 }
 
 } // namespace quavolin

@@ -27,9 +27,15 @@ QStringList ContexFileChoiQuickDialog::nameFilters() const
 {
     if (m_request.filterName.isEmpty())
         return {};
+    // The dialog's filters are case-sensitive on some platforms, so each extension goes in both
+    // cases: a camera's "IMG_1234.JPG" is as much a JPEG as "cover.jpg". Character classes
+    // ("*.[jJ][pP][gG]") would catch mixed case too, but native dialogs do not all read them.
     QStringList patterns;
-    for (const QString& extension : m_request.filterExtensions)
-        patterns << QLatin1Char('*') + extension;
+    for (const QString& extension : m_request.filterExtensions) {
+        patterns << QLatin1Char('*') + extension.toLower();
+        if (extension.toUpper() != extension.toLower())
+            patterns << QLatin1Char('*') + extension.toUpper();
+    }
     return {QStringLiteral("%1 (%2)").arg(m_request.filterName, patterns.join(QLatin1Char(' ')))};
 }
 

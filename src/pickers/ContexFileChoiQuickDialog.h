@@ -20,7 +20,7 @@ class ContexFileChoiQuickDialog : public QObject, public ContexFileChoiDialog
     QML_UNCREATABLE("Made by the app")
     Q_PROPERTY(QString title READ title NOTIFY requestChanged)
     Q_PROPERTY(QString acceptLabel READ acceptLabel NOTIFY requestChanged)
-    // In the dialog's form, "Audio Files (*.wav *.mp3)"; empty: every file is shown.
+    // In the dialog's form, "Audio Files (*.wav *.WAV *.mp3 *.MP3)"; empty: every file is shown.
     Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY requestChanged)
     Q_PROPERTY(QUrl currentFolder READ currentFolder NOTIFY requestChanged)
 

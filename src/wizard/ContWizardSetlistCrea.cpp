@@ -42,10 +42,17 @@ ContWizardSetlistCrea::ContWizardSetlistCrea(FrameClock& clock, QObject* parent)
 
 void ContWizardSetlistCrea::setSetlistName(const QString& name)
 {
-    if (currSetlistNameChoiForSetlistCrea != name) {
-        currSetlistNameChoiForSetlistCrea = name;
+    // All state first: the field shows the new name at the signal and reports it back.
+    const bool changed = currSetlistNameChoiForSetlistCrea != name;
+    currSetlistNameChoiForSetlistCrea = name;
+    noteSetlistNameInputText(name);
+    if (changed)
         emit setlistTextChanged();
-    }
+}
+
+void ContWizardSetlistCrea::noteSetlistNameInputText(const QString& shown)
+{
+    m_setlistNameInputText = shown;
     EvalAndSetNextButVis();
 }
 
@@ -84,8 +91,7 @@ void ContWizardSetlistCrea::AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaT
 
 void ContWizardSetlistCrea::EvalAndSetNextButVis()
 {
-    const bool available =
-        !currSetlistNameChoiForSetlistCrea.isEmpty() && !currTrackChoiActInfForSetCrea.isEmpty();
+    const bool available = !m_setlistNameInputText.isEmpty() && !currTrackChoiActInfForSetCrea.isEmpty();
     if (m_isNextAvailable == available)
         return;
     m_isNextAvailable = available;

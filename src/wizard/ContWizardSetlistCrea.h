@@ -48,6 +48,8 @@ public:
 
     // The name and tags inputs, at the end of editing.
     Q_INVOKABLE void setSetlistName(const QString& name);
+    // What the name field shows while the user types: next follows it, as in the track path.
+    Q_INVOKABLE void noteSetlistNameInputText(const QString& shown);
     Q_INVOKABLE void setSetlistTags(const QString& tags);
 
     // The add-tracks button.
@@ -100,6 +102,7 @@ private:
     Routine m_popupWork;
 
     QString currSetlistNameChoiForSetlistCrea;
+    QString m_setlistNameInputText;
     QString currSetlistTagsChoiForSetlistCrea;
     // Parallel: entry i of each is the i-th track of the new setlist.
     QList<ContWizardSetCreaTrackTypes> currTrackChoiTypesForSetCrea;

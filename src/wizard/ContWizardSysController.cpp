@@ -3,6 +3,7 @@
 
 #include "core/AssignIfChanged.h"
 #include "core/BuildSettings.h"
+#include "core/ExternalAddressOpener.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -177,10 +178,7 @@ void ContWizardSysController::AgreeWithReqRead()
 
 void ContWizardSysController::ViewReqReadDocs()
 {
-    const QString url = build::requiredReadingUrl();
-    Platform* platform = GlobalStatics::targPlatform;
-    if (!platform || !platform->openUrl(url))
-        qCWarning(lcWizard) << "the required reading could not be opened:" << url;
+    ExternalAddressOpener::Open(GlobalStatics::targPlatform, build::requiredReadingUrl());
 }
 
 void ContWizardSysController::MarkNoLongerFirstTimeRunConfValAndContinue()
@@ -267,8 +265,16 @@ void ContWizardSysController::SetCurrFilePathChoiForTrackCrea(const QString& pat
 
 void ContWizardSysController::SetCurrTrackNameChoiForTrackCrea(const QString& input)
 {
-    if (assignIfChanged(m_currTrackNameChoiForTrackCrea, input))
+    // All state first: the field shows the new name at the signal and reports it back.
+    const bool changed = assignIfChanged(m_currTrackNameChoiForTrackCrea, input);
+    NoteTrackNameInputText(input);
+    if (changed)
         emit trackInputChanged();
+}
+
+void ContWizardSysController::NoteTrackNameInputText(const QString& shown)
+{
+    m_trackNameInputText = shown;
     EvalAndSetNextButVis(S::CreaTrackBasInf1);
 }
 
@@ -276,8 +282,7 @@ void ContWizardSysController::EvalAndSetNextButVis(ContWizardUISectChoiType sect
 {
     if (section != S::CreaTrackBasInf1)
         return;
-    const bool available =
-        !m_currTrackNameChoiForTrackCrea.isEmpty() && !m_currFilePathChoiForTrackCrea.isEmpty();
+    const bool available = !m_trackNameInputText.isEmpty() && !m_currFilePathChoiForTrackCrea.isEmpty();
     if (assignIfChanged(m_isTrackNextAvailable, available))
         emit trackInputChanged();
 }
@@ -311,6 +316,12 @@ void ContWizardSysController::CheckInpDatThenContForTrack()
 
 void ContWizardSysController::SetCurrTrackBPMChoiForTrackCrea(const QString& input)
 {
+    if (!m_bpmValidator.accepts(input)) {
+        qCInfo(lcWizard) << "not a tempo:" << input;
+        // The field shows the tempo taken before again.
+        emit trackInputChanged();
+        return;
+    }
     if (assignIfChanged(m_currTrackBPMChoiForTrackCrea, input))
         emit trackInputChanged();
 }

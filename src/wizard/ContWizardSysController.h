@@ -9,6 +9,7 @@
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
 #include "storage/StoredTrackLibRuntimeRep.h"
+#include "wizard/ContWizardBPMValidator.h"
 #include "wizard/ContWizardSectTransit.h"
 #include "wizard/ContWizardSetlistCrea.h"
 #include "wizard/ContWizardUISectChoiType.h"
@@ -54,6 +55,8 @@ class ContWizardSysController : public QObject,
     Q_PROPERTY(
         QString currTrackTagsChoiForTrackCrea READ currTrackTagsChoiForTrackCrea NOTIFY trackInputChanged)
     Q_PROPERTY(bool isTrackNextAvailable READ isTrackNextAvailable NOTIFY trackInputChanged)
+    // What the tempo field lets the user type.
+    Q_PROPERTY(quavolin::ContWizardBPMValidator* bpmValidator READ bpmValidator CONSTANT)
 
     Q_PROPERTY(bool isNameConflictPopupActive READ isNameConflictPopupActive NOTIFY popupsChanged)
     Q_PROPERTY(QString nameConflictTitle READ nameConflictTitle NOTIFY popupsChanged)
@@ -114,7 +117,11 @@ public:
     // The track path.
     Q_INVOKABLE void OpenFileChoiForTrackCrea();
     Q_INVOKABLE void SetCurrTrackNameChoiForTrackCrea(const QString& input);
+    // What the name field shows while the user types; the name itself is taken when the
+    // editing ends, which a press on next does first, so next follows the shown text.
+    Q_INVOKABLE void NoteTrackNameInputText(const QString& shown);
     Q_INVOKABLE void CheckInpDatThenContForTrack();
+    // Refuses what the tempo field's validator would not let through.
     Q_INVOKABLE void SetCurrTrackBPMChoiForTrackCrea(const QString& input);
     Q_INVOKABLE void SetCurrTrackKeyChoiForTrackCrea(const QString& input);
     Q_INVOKABLE void SetCurrTrackTagsChoiForTrackCrea(const QString& input);
@@ -156,6 +163,7 @@ public:
     [[nodiscard]] QString currTrackKeyChoiForTrackCrea() const { return m_currTrackKeyChoiForTrackCrea; }
     [[nodiscard]] QString currTrackTagsChoiForTrackCrea() const { return m_currTrackTagsChoiForTrackCrea; }
     [[nodiscard]] bool isTrackNextAvailable() const { return m_isTrackNextAvailable; }
+    [[nodiscard]] ContWizardBPMValidator* bpmValidator() { return &m_bpmValidator; }
     [[nodiscard]] QString pendNewFilePathChoiForTrackCreaExistCheckInp1() const { return m_pendInp1; }
     [[nodiscard]] QString pendNewFilePathChoiForTrackCreaExistCheckInp2() const { return m_pendInp2; }
 
@@ -201,6 +209,7 @@ private:
 
     Services m_s;
     ContWizardSetlistCrea m_setlist;
+    ContWizardBPMValidator m_bpmValidator;
     FrameClock::Subscription m_frames;
     QMetaObject::Connection m_foreground;
     MainCanvasLink m_canvas;
@@ -217,6 +226,7 @@ private:
     QString m_currFileNameChoiForTrackCrea;
     bool m_isChosenFileTextShown = false;
     QString m_currTrackNameChoiForTrackCrea;
+    QString m_trackNameInputText;
     QString m_currTrackBPMChoiForTrackCrea;
     QString m_currTrackKeyChoiForTrackCrea;
     QString m_currTrackTagsChoiForTrackCrea;

@@ -4,6 +4,7 @@
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/NoticeController.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
@@ -292,6 +293,19 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     nav.contactSupport();
     EXPECT_EQ(platform.openedUrls, QStringList({"https://example.org/store", "mailto:help@example.org"}));
     EXPECT_TRUE(nav.isRateReviewPromptShown()) << "both leave the panel open";
+
+    // Where nothing opens them, each address is shown to be copied; the panel stays.
+    NoticeController notice;
+    GlobalStatics::targNoticeController = &notice;
+    platform.openUrlSucceeds = false;
+    nav.rateAndReview();
+    EXPECT_TRUE(notice.text().contains("https://example.org/store")) << notice.text().toStdString();
+    notice.dismiss();
+    nav.contactSupport();
+    EXPECT_TRUE(notice.text().contains("help@example.org")) << notice.text().toStdString();
+    EXPECT_EQ(notice.actionLabel(), "Copy address");
+    GlobalStatics::targNoticeController = nullptr;
+    EXPECT_TRUE(nav.isRateReviewPromptShown());
     nav.cancelRateReviewPrompt();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
 

@@ -73,6 +73,7 @@ TEST_F(Guidance, AnyPanelNumberOutsideTheRouteLeavesThePanelsAsTheyAre)
 struct PopupExit
 {
     bool moreInfo;
+    bool browserOpens = true;
 };
 
 class NewFeatures : public Guidance, public ::testing::WithParamInterface<PopupExit>
@@ -81,6 +82,7 @@ class NewFeatures : public Guidance, public ::testing::WithParamInterface<PopupE
 
 TEST_P(NewFeatures, CloseForGoodEitherWay)
 {
+    s.platform.openUrlSucceeds = GetParam().browserOpens;
     open();
     if (GetParam().moreInfo)
         g().OpenVer1Point1NewFeatMoreInfo();
@@ -91,8 +93,15 @@ TEST_P(NewFeatures, CloseForGoodEitherWay)
               GetParam().moreInfo ? QStringList{build::releaseNotesUrl()} : QStringList());
     EXPECT_EQ(stored().hasSeen1Point1NewFeaturesPopupBinBool, 1);
     EXPECT_TRUE(g().isUserTutActive()) << "the route is not touched";
+    // Without a browser the address is shown to be copied, so the tap does something visible.
+    EXPECT_EQ(s.notice.isActive(), !GetParam().browserOpens);
+    if (!GetParam().browserOpens) {
+        EXPECT_TRUE(s.notice.text().contains(build::releaseNotesUrl())) << s.notice.text().toStdString();
+        EXPECT_EQ(s.notice.actionLabel(), "Copy address");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, NewFeatures, ::testing::Values(PopupExit{false}, PopupExit{true}));
+INSTANTIATE_TEST_SUITE_P(Library, NewFeatures,
+                         ::testing::Values(PopupExit{false}, PopupExit{true}, PopupExit{true, false}));
 
 } // namespace

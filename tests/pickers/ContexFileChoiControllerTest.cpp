@@ -2,13 +2,13 @@
 // The file chooser: its own list (order, search, chosen mark, folders, edges of the file
 // system), the platform dialog's request and answers, and delivery to the screen that asked.
 #include "pickers/ContexFileChoiController.h"
+#include "ContexFileChoiReceiverStub.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/SceneChangeContTypes.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
-#include "ContexFileChoiReceiverStub.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -121,9 +121,9 @@ TEST_F(FileChooser, ListsTheWayBackThenFoldersThenEachPatternInTurn)
     EXPECT_TRUE(chooser.isCurrActive());
     EXPECT_TRUE(chooser.isListMode());
     EXPECT_EQ(chooser.currActDir(), root.path());
-    EXPECT_EQ(listed(), (QStringList{"back:Back", "dir:Albums", "dir:Sets", "file:c.wav", "file:z.wav",
-                                     "file:a.mp3", "file:b.ogg"}));
-    EXPECT_DOUBLE_EQ(chooser.listContentHeight(), 7 * 15.0);
+    EXPECT_EQ(listed(), (QStringList{"back:Back", "dir:Albums", "dir:Sets", "file:c.wav", "file:UPPER.WAV",
+                                     "file:z.wav", "file:a.mp3", "file:b.ogg"}));
+    EXPECT_DOUBLE_EQ(chooser.listContentHeight(), 8 * 15.0);
     EXPECT_EQ(chooser.entries()->rows().at(3).icon, "audio");
 }
 
@@ -137,9 +137,11 @@ class Kinds : public FileChooser, public ::testing::WithParamInterface<KindCase>
 {
 };
 
-TEST_P(Kinds, ListOnlyTheirOwnFiles)
+// Extensions in any case: recorders, cameras and older systems write them in capitals.
+TEST_P(Kinds, ListOnlyTheirOwnFilesWhateverTheCaseOfTheExtension)
 {
-    for (const char* f : {"a.wav", "b.mp3", "c.ogg", "d.txt", "e.jpg", "f.rtf"})
+    for (const char* f : {"a.wav", "b.mp3", "c.ogg", "d.txt", "e.jpg", "f.rtf", "ZOOM0001.WAV", "Take 2.Mp3",
+                          "VOICE.OGG", "LYRICS.TXT", "IMG_1234.JPG", "NOTES.RTF", "wav", "song.wav.txt"})
         touch(QString::fromLatin1(f));
     open(GetParam().kind);
     QStringList files;
@@ -150,13 +152,15 @@ TEST_P(Kinds, ListOnlyTheirOwnFiles)
     EXPECT_EQ(files, GetParam().files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pickers, Kinds,
-                         ::testing::Values(KindCase{K::AudioWAV, {"a.wav"}},
-                                           KindCase{K::TextOnlyTXT, {"d.txt"}}, KindCase{K::TextOnlyRTF, {}},
-                                           KindCase{K::TextTXTAndRTF, {}},
-                                           KindCase{K::Tex2DOnlyJPG, {"e.jpg"}},
-                                           KindCase{K::AudioWAVAndMP3, {"a.wav", "b.mp3"}},
-                                           KindCase{K::AudioWAVAndMP3AndOGG, {"a.wav", "b.mp3", "c.ogg"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, Kinds,
+    ::testing::Values(KindCase{K::AudioWAV, {"a.wav", "ZOOM0001.WAV"}},
+                      KindCase{K::TextOnlyTXT, {"d.txt", "LYRICS.TXT", "song.wav.txt"}},
+                      KindCase{K::TextOnlyRTF, {}}, KindCase{K::TextTXTAndRTF, {}},
+                      KindCase{K::Tex2DOnlyJPG, {"e.jpg", "IMG_1234.JPG"}},
+                      KindCase{K::AudioWAVAndMP3, {"a.wav", "ZOOM0001.WAV", "b.mp3", "Take 2.Mp3"}},
+                      KindCase{K::AudioWAVAndMP3AndOGG,
+                               {"a.wav", "ZOOM0001.WAV", "b.mp3", "Take 2.Mp3", "c.ogg", "VOICE.OGG"}}));
 
 TEST_F(FileChooser, SearchingKeepsTheWayBackAndMatchesCaseSensitively)
 {
@@ -369,6 +373,21 @@ TEST_F(DialogMode, ALocalPathIsDeliveredAndTheChooserCloses)
               QStringList{"SubmitNewPendingTrackFromPath /music/Set One/song.mp3|song.mp3|0"});
     closeFully();
     EXPECT_FALSE(withDialog.isCurrActive());
+}
+
+// A dialog in which a name can be typed may hand back any file at all.
+TEST_F(DialogMode, AnExcludedFileInAnyCaseIsNoAnswer)
+{
+    for (const char* picked : {"/downloads/setup.exe", "/downloads/SETUP.EXE", "/downloads/Backup.Zip"}) {
+        withDialog.InitFileChoi(K::AudioWAVAndMP3, Dest::TrackLibEntry, Origin::TrackLib);
+        dialog.done(QString::fromLatin1(picked));
+        closeFully();
+        EXPECT_FALSE(withDialog.isCurrActive()) << picked;
+    }
+    EXPECT_EQ(receiver.calls, QStringList());
+    withDialog.InitFileChoi(K::AudioWAVAndMP3, Dest::TrackLibEntry, Origin::TrackLib);
+    dialog.done(QStringLiteral("/music/exe.wav"));
+    EXPECT_EQ(receiver.calls, QStringList{"SubmitNewPendingTrackFromPath /music/exe.wav|exe.wav|0"});
 }
 
 TEST_F(DialogMode, ACancelledDialogDeliversNothing)

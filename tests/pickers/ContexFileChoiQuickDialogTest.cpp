@@ -3,7 +3,6 @@
 // what each way of closing it does, answers that come too late, and the FileDialog of the
 // chooser's panel, shown offscreen (with QUAVOLIN_SCREENSHOT_DIR set, saved as
 // pickers-file-dialog-<size>.png).
-#include "pickers/ContexFileChoiController.h"
 #include "pickers/ContexFileChoiQuickDialog.h"
 #include "ContexFileChoiDialogDriver.h"
 #include "ContexFileChoiReceiverStub.h"
@@ -13,6 +12,7 @@
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
+#include "pickers/ContexFileChoiController.h"
 #include "support/ConfigurablePlatform.h"
 #include "support/LogCatcher.h"
 #include "support/ScreenWindow.h"
@@ -36,9 +36,12 @@ class QuickDialog : public ::testing::Test
 protected:
     QuickDialog()
     {
-        // The desktop's documents folder lies in the home folder; this one has it.
+        // The desktop's music, pictures and documents folders lie in the home folder; this one
+        // has them, and no list of the user's folders that could put them elsewhere.
         qputenv("HOME", home.path().toLocal8Bit());
-        QDir(home.path()).mkdir(QStringLiteral("Documents"));
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        for (const char* folder : {"Music", "Pictures", "Documents"})
+            QDir(home.path()).mkdir(QString::fromLatin1(folder));
         GlobalStatics::targGenLoadOvCont = &overlay;
         GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
         chooser.desktopDevTestFolder = root.path();
@@ -49,12 +52,18 @@ protected:
         GlobalStatics::targGenLoadOvCont = nullptr;
         GlobalStatics::targPlatform = nullptr;
         qputenv("HOME", m_oldHome);
+        if (m_oldConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
     }
 
     void open(K kind = K::AudioWAVAndMP3) { chooser.InitFileChoi(kind, Dest::TrackLibEntry, Origin::TrackLib); }
     void closeFully() { clock.step(1.f / 60); }
 
     QByteArray m_oldHome = qgetenv("HOME");
+    QByteArray m_oldConfigHome =
+        qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : QByteArray();
     QTemporaryDir home;
     QTemporaryDir root;
     FrameClock clock;
@@ -77,7 +86,8 @@ class QuickDialogFilters : public QuickDialog, public ::testing::WithParamInterf
 {
 };
 
-// One filter and nothing else, so "All files" is never offered and only the kind's files show.
+// One filter and nothing else, so "All files" is never offered and only the kind's files show;
+// each extension in both cases, since the dialog's own matching is case-sensitive on Linux.
 TEST_P(QuickDialogFilters, ShowTheKindsFilterAlone)
 {
     open(GetParam().kind);
@@ -85,17 +95,17 @@ TEST_P(QuickDialogFilters, ShowTheKindsFilterAlone)
     EXPECT_EQ(dialog.title(), "Load Files and Folders");
     EXPECT_EQ(dialog.acceptLabel(), "OK");
     EXPECT_EQ(dialog.nameFilters(), GetParam().nameFilters);
-    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(home.filePath("Documents")));
     EXPECT_TRUE(chooser.isActive());
     EXPECT_FALSE(chooser.isListMode());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pickers, QuickDialogFilters,
-    ::testing::Values(FilterCase{K::TextOnlyTXT, {"TXT Files (*.txt)"}},
-                      FilterCase{K::Tex2DOnlyJPG, {"JPEG Files (*.jpg)"}},
-                      FilterCase{K::AudioWAVAndMP3, {"Audio Files (*.wav *.mp3)"}},
-                      FilterCase{K::AudioWAVAndMP3AndOGG, {"Audio Files (*.wav *.mp3 *.ogg)"}},
+    ::testing::Values(FilterCase{K::TextOnlyTXT, {"TXT Files (*.txt *.TXT)"}},
+                      FilterCase{K::Tex2DOnlyJPG, {"JPEG Files (*.jpg *.JPG)"}},
+                      FilterCase{K::AudioWAVAndMP3, {"Audio Files (*.wav *.WAV *.mp3 *.MP3)"}},
+                      FilterCase{K::AudioWAVAndMP3AndOGG,
+                                 {"Audio Files (*.wav *.WAV *.mp3 *.MP3 *.ogg *.OGG)"}},
                       // Asked for by no screen; the dialog then has no filter of its own.
                       FilterCase{K::AudioWAV, {}}, FilterCase{K::TextOnlyRTF, {}},
                       FilterCase{K::TextTXTAndRTF, {}}));
@@ -103,41 +113,84 @@ INSTANTIATE_TEST_SUITE_P(
 struct StartCase
 {
     const char* name;
+    K kind;
     const char* platformsFolder; // under the test's folder; "" for a platform without one
-    bool desktopHasDocuments;
-    const char* expected; // "~" is the home folder
+    QStringList desktopFolders;  // those of the home folder that exist
+    const char* expected;        // "~" is the home folder
 };
 
 class QuickDialogStart : public QuickDialog, public ::testing::WithParamInterface<StartCase>
 {
+protected:
+    [[nodiscard]] QUrl at(const QString& expected) const
+    {
+        return QUrl::fromLocalFile(expected.startsWith('~') ? home.path() + expected.mid(1)
+                                                            : root.filePath(expected));
+    }
 };
 
-// Shown a folder that is not there, the dialog would open in the app's working folder.
-TEST_P(QuickDialogStart, IsTheDocumentsFolderWhereThereIsOne)
+// The first request of a kind opens where such files usually are; shown a folder that is not
+// there, the dialog would open in the app's working folder, so the home folder stands in.
+TEST_P(QuickDialogStart, IsTheKindsUsualFolderWhereThereIsOne)
 {
     const StartCase& c = GetParam();
     QDir(root.path()).mkpath(QStringLiteral("shared/Documents"));
-    if (!c.desktopHasDocuments)
-        QDir(home.filePath("Documents")).removeRecursively();
-    ConfigurablePlatform android;
-    android.platformKind = PlatformKind::Android;
-    if (*c.platformsFolder)
-        android.documentsPath = root.filePath(QString::fromLatin1(c.platformsFolder));
-    GlobalStatics::targPlatform = &android;
-    open();
-    const QString expected = QString::fromLatin1(c.expected);
-    EXPECT_EQ(dialog.currentFolder(),
-              QUrl::fromLocalFile(expected.startsWith('~') ? home.path() + expected.mid(1)
-                                                           : root.filePath(expected)));
+    for (const char* folder : {"Music", "Pictures", "Documents"}) {
+        if (!c.desktopFolders.contains(QString::fromLatin1(folder)))
+            QDir(home.filePath(QString::fromLatin1(folder))).removeRecursively();
+    }
+    ConfigurablePlatform platform;
+    if (*c.platformsFolder) {
+        platform.platformKind = PlatformKind::Android;
+        platform.documentsPath = root.filePath(QString::fromLatin1(c.platformsFolder));
+    }
+    GlobalStatics::targPlatform = &platform;
+    open(c.kind);
+    EXPECT_EQ(dialog.currentFolder(), at(QString::fromLatin1(c.expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pickers, QuickDialogStart,
-    ::testing::Values(StartCase{"ThePlatformsFolder", "shared/Documents", true, "shared/Documents"},
-                      StartCase{"TheDesktopsFolder", "", true, "~/Documents"},
-                      StartCase{"HomeForAMissingPlatformsFolder", "shared/Gone", true, "~"},
-                      StartCase{"HomeForAMissingDesktopsFolder", "", false, "~"}),
+    ::testing::Values(
+        StartCase{"AudioInTheMusicFolder", K::AudioWAVAndMP3AndOGG, "", {"Music", "Documents"}, "~/Music"},
+        StartCase{"ThumbnailsInThePicturesFolder", K::Tex2DOnlyJPG, "", {"Music", "Pictures"}, "~/Pictures"},
+        StartCase{"LyricsInTheDocumentsFolder", K::TextOnlyTXT, "", {"Music", "Documents"}, "~/Documents"},
+        StartCase{"HomeWithoutAMusicFolder", K::AudioWAVAndMP3, "", {"Documents"}, "~"},
+        StartCase{"ThePlatformsDocumentsFolder",
+                  K::AudioWAVAndMP3,
+                  "shared/Documents",
+                  {"Music"},
+                  "shared/Documents"},
+        StartCase{"HomeForAMissingPlatformsFolder", K::AudioWAVAndMP3, "shared/Gone", {"Music"}, "~"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuickDialog, TheNextRequestOfAKindStartsWhereItsLastFileWasPicked)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Gigs/Friday")));
+    const QString friday = root.filePath(QStringLiteral("Gigs/Friday"));
+    open(K::AudioWAVAndMP3);
+    ASSERT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(home.filePath("Music")));
+    dialog.accept(QUrl::fromLocalFile(friday + "/opener.wav"));
+    closeFully();
+
+    open(K::AudioWAVAndMP3AndOGG);
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(friday)) << "every audio kind shares the folder";
+    dialog.reject();
+    closeFully();
+    open(K::Tex2DOnlyJPG);
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(home.filePath("Pictures")))
+        << "a thumbnail is not looked for among the songs";
+    dialog.reject();
+    closeFully();
+    open(K::AudioWAVAndMP3);
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(friday)) << "a cancel keeps it";
+    dialog.reject();
+    closeFully();
+
+    ASSERT_TRUE(QDir(friday).removeRecursively());
+    open(K::AudioWAVAndMP3);
+    EXPECT_EQ(dialog.currentFolder(), QUrl::fromLocalFile(home.filePath("Music"))) << "a folder that went";
+}
 
 TEST_F(QuickDialog, ARequestAfterAnotherShowsOnlyTheNewFilter)
 {
@@ -145,7 +198,7 @@ TEST_F(QuickDialog, ARequestAfterAnotherShowsOnlyTheNewFilter)
     dialog.reject();
     closeFully();
     open(K::AudioWAVAndMP3);
-    EXPECT_EQ(dialog.nameFilters(), QStringList{"Audio Files (*.wav *.mp3)"});
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Audio Files (*.wav *.WAV *.mp3 *.MP3)"});
 }
 
 struct AnswerCase
@@ -260,7 +313,7 @@ TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
     EXPECT_EQ(fileDialog()->property("title").toString(), "Load Files and Folders");
     EXPECT_EQ(fileDialog()->property("acceptLabel").toString(), "OK");
     EXPECT_EQ(fileDialog()->property("nameFilters").toStringList(),
-              QStringList{"Audio Files (*.wav *.mp3 *.ogg)"});
+              QStringList{"Audio Files (*.wav *.WAV *.mp3 *.MP3 *.ogg *.OGG)"});
     EXPECT_EQ(fileDialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(root.path()));
     EXPECT_EQ(fileDialog()->property("fileMode").toInt(), 0) << "one file to open";
     const QStringList audio{"Backing Track.wav", "Count-in.mp3", "Demo.ogg"};
@@ -296,12 +349,41 @@ TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
     settle();
     EXPECT_TRUE(chooser.isCurrActive());
     ASSERT_TRUE(fileDialog()->property("visible").toBool());
-    EXPECT_EQ(fileDialog()->property("nameFilters").toStringList(), QStringList{"JPEG Files (*.jpg)"});
+    EXPECT_EQ(fileDialog()->property("nameFilters").toStringList(), QStringList{"JPEG Files (*.jpg *.JPG)"});
     chooser.CancelFileChoi();
     settle();
     closeFully();
     EXPECT_FALSE(fileDialog()->property("visible").toBool());
     EXPECT_EQ(receiver.calls.size(), 1);
+}
+
+TEST_P(QuickDialogView, ListsFilesWithExtensionsInCapitals)
+{
+    for (const char* f : {"ZOOM0001.WAV", "Take 2.Mp3", "IMG_1234.JPG", "SETUP.EXE"})
+        ASSERT_TRUE(files::writeWholeFile(root.filePath(QString::fromLatin1(f)), "x"));
+    ASSERT_NO_FATAL_FAILURE(screen.addLayer(
+        QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml")), &chooser));
+    user.emplace(screen.item("fileChooserReadyDialog"));
+
+    open(K::AudioWAVAndMP3AndOGG);
+    settle();
+    // The one pattern per case leaves out an extension in mixed case; the list mode has it.
+    const QStringList audio{"Backing Track.wav", "Count-in.mp3", "Demo.ogg", "ZOOM0001.WAV"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles() == audio; }))
+        << user->listedFiles().join(", ").toStdString();
+    user->tapFile("ZOOM0001.WAV");
+    user->tapButton("OK");
+    closeFully();
+    EXPECT_EQ(receiver.calls, QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("ZOOM0001.WAV") +
+                                          "|ZOOM0001.WAV|0"});
+
+    open(K::Tex2DOnlyJPG);
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user->listedFiles() == QStringList{"IMG_1234.JPG"}; }))
+        << user->listedFiles().join(", ").toStdString();
+    user->tapButton("Cancel");
+    closeFully();
+    EXPECT_FALSE(chooser.isCurrActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuickDialogView,

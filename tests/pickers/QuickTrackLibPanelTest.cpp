@@ -42,11 +42,7 @@ protected:
     void settle(int ms = 400) { screen.settle(ms); }
     void typeSearch(const char* term)
     {
-        screen.click("quickTrackLibSearch");
-        QQuickWindow* window = screen.item("quickTrackLibSearch")->window();
-        for (const char* c = term; *c; ++c)
-            QTest::keyClick(window, *c);
-        QTest::keyClick(window, Qt::Key_Return);
+        screen.typeAndEnter("quickTrackLibSearch", term);
         settle(100);
     }
     [[nodiscard]] QString searchText() const

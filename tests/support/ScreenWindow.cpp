@@ -111,6 +111,15 @@ void ScreenWindow::screenshot(const QString& name)
     EXPECT_TRUE(m_window.grabWindow().save(file)) << file.toStdString();
 }
 
+void ScreenWindow::typeAndEnter(const char* name, const char* text)
+{
+    click(name);
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(&m_window, *c);
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    m_step();
+}
+
 void ScreenWindow::settle(int ms, const std::function<bool()>& busy)
 {
     constexpr qint64 kLongest = 10000;

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] QImage grab() { return m_window.grabWindow(); }
     // The window and every layer take the new size at once, as a desktop window being resized.
     void resize(QSize size);
+    // A click on the text field `name`, then `text` typed key by key and Enter.
+    void typeAndEnter(const char* name, const char* text);
     void screenshot(const QString& name);
     // Real time passes for the animations while the frame clock runs at 60 Hz: `ms`, and then
     // for as long as `busy` holds, up to ten seconds in all.

@@ -57,6 +57,15 @@ TEST_F(ContWizardFirstRun, AFirstLaunchInAnEmptyDataFolderOpensAtTheConsent)
     wizard->ViewReqReadDocs();
     EXPECT_EQ(app->platform.openedUrls, QStringList{build::requiredReadingUrl()});
     EXPECT_EQ(wizard->shownSect(), S::PreFTUReqRead) << "reading leaves the page as it is";
+    EXPECT_FALSE(app->notice.isActive());
+
+    // Without a browser the address is shown to be copied, so the tap does something visible.
+    app->platform.openUrlSucceeds = false;
+    wizard->ViewReqReadDocs();
+    ASSERT_TRUE(app->notice.isActive());
+    EXPECT_TRUE(app->notice.text().contains(build::requiredReadingUrl())) << app->notice.text().toStdString();
+    EXPECT_EQ(app->notice.actionLabel(), "Copy address");
+    EXPECT_EQ(wizard->shownSect(), S::PreFTUReqRead);
 }
 
 TEST_F(ContWizardFirstRun, AgreeingContinuingAndTheRouteEndAtTheStartWithAllThreeFlagsSaved)

@@ -13,6 +13,7 @@
 #include "storage/StoredDataPaths.h"
 #include "wizard/ContWizardScene.h"
 
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,6 +72,19 @@ protected:
         settle();
     }
     [[nodiscard]] bool isShown(const char* name) const { return screen->isShown(name); }
+    [[nodiscard]] bool isNextDimmed(const char* button) const
+    {
+        for (const QQuickItem* child : screen->item(button)->childItems()) {
+            if (child->objectName() == QLatin1String("unavailableOverlay"))
+                return child->isVisible();
+        }
+        ADD_FAILURE() << button << " has no unavailable overlay";
+        return false;
+    }
+    [[nodiscard]] QString textOf(const char* name) const
+    {
+        return screen->item(name)->property("text").toString();
+    }
     void shot(const char* name) { screen->screenshot(QString::fromLatin1(name)); }
     void type(const char* field, const QString& text)
     {
@@ -153,9 +167,20 @@ TEST_P(ContWizardSceneView, ANewTrackFromTheChoiceToTheFinish)
     EXPECT_TRUE(isShown("chosenFileText"));
     EXPECT_FALSE(isShown("chosenFilePlaceholder"));
 
-    // The name counts when its editing ends: here, by the press on next itself.
-    ASSERT_NO_FATAL_FAILURE(type("trackNameField", "Midnight Drive"));
-    EXPECT_FALSE(wizard->isTrackNextAvailable());
+    // The name is taken when its editing ends, which a press on next does first; so next looks
+    // the way the press will act, by the name the field shows, a word a phone's keyboard is
+    // still composing included.
+    ASSERT_NO_FATAL_FAILURE(click("trackNameField"));
+    QInputMethodEvent composing(QStringLiteral("Midnight"), {});
+    QCoreApplication::sendEvent(screen->item("trackNameField"), &composing);
+    EXPECT_FALSE(isNextDimmed("trackFilePageNext"));
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("Midnight"));
+    QCoreApplication::sendEvent(screen->item("trackNameField"), &committed);
+    ASSERT_NO_FATAL_FAILURE(type("trackNameField", " Drive"));
+    EXPECT_TRUE(wizard->isTrackNextAvailable());
+    EXPECT_FALSE(isNextDimmed("trackFilePageNext"));
+    EXPECT_EQ(wizard->currTrackNameChoiForTrackCrea(), "");
     shot("track-file");
     tapAndSettle("trackFilePageNext");
     EXPECT_EQ(wizard->currTrackNameChoiForTrackCrea(), "Midnight Drive");
@@ -278,6 +303,39 @@ TEST_P(ContWizardSceneView, AButtonRipplesWherePressedOnlyWhileItCanBeUsed)
     ASSERT_NO_FATAL_FAILURE(click("trackFilePageNext"));
     EXPECT_FALSE(next->property("isTriggered").toBool()) << "next still waits for the file and the name";
     EXPECT_TRUE(isShown("trackFilePage"));
+}
+
+// Typed letters and a second separator never reach the field; the rest is the tempo. The
+// details page is shown at the smallest and the largest interface scale.
+TEST_P(ContWizardSceneView, TheTempoFieldTakesDigitsAndOneDecimalSeparator)
+{
+    show(returning());
+    app->writeAudio("midnight-drive.wav", test::AudioKind::Wav);
+    wizard->bpmValidator()->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    tapAndSettle("createButton");
+    tapAndSettle("newTrackButton");
+    wizard->CheckNewFilePathChoiForTrackCreaExists(app->musicPath("midnight-drive.wav"),
+                                                   "midnight-drive.wav");
+    wizard->SetCurrTrackNameChoiForTrackCrea("Midnight Drive");
+    settle();
+    tapAndSettle("trackFilePageNext");
+    ASSERT_TRUE(isShown("trackDetailsPage"));
+
+    ASSERT_NO_FATAL_FAILURE(type("trackBpmField", "abc9999"));
+    EXPECT_EQ(textOf("trackBpmField"), "9999");
+    QQuickWindow* window = screen->item("trackBpmField")->window();
+    QTest::keySequence(window, QKeySequence::SelectAll);
+    for (const char c : std::string("96,5.,"))
+        QTest::keyClick(window, c);
+    EXPECT_EQ(textOf("trackBpmField"), "96,5");
+    ASSERT_NO_FATAL_FAILURE(type("trackKeyField", "C# Minor"));
+    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "96,5");
+    ASSERT_NO_FATAL_FAILURE(type("trackTagsField", "rock live encore"));
+    for (const int percent : {80, 150}) {
+        app->canvas.setScaleFactor(UiCanvas::kBaseScaleFactor * percent / 100.0);
+        settle(100);
+        shot(("track-details-" + QByteArray::number(percent)).constData());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ContWizardSceneView,

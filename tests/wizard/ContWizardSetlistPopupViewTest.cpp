@@ -123,7 +123,9 @@ protected:
     ContWizardSetlistCrea* setlist = nullptr;
 };
 
-TEST_P(SetlistView, TheNameCountsWhenEditingEndsAndNextWaitsForNameAndTracks)
+// The name is taken when its editing ends, which a press on next does first; so next looks the
+// way the press will act, by the name the field shows.
+TEST_P(SetlistView, NextLooksAvailableExactlyWhenTheShownNameAndTracksAreThere)
 {
     ASSERT_NO_FATAL_FAILURE(openSetlistPath());
     EXPECT_EQ(textOf("trackCountText"), "No Tracks Chosen");
@@ -131,7 +133,7 @@ TEST_P(SetlistView, TheNameCountsWhenEditingEndsAndNextWaitsForNameAndTracks)
     screenshot("main-empty");
 
     type("setlistNameField", "Friday Night Set");
-    EXPECT_EQ(setlist->setlistName(), "") << "nothing counts while the user is typing";
+    EXPECT_EQ(setlist->setlistName(), "") << "nothing is taken while the user is typing";
     QTest::keyClick(item("setlistNameField")->window(), Qt::Key_Return);
     EXPECT_EQ(setlist->setlistName(), "Friday Night Set");
     EXPECT_TRUE(isNextDimmed()) << "no track yet";
@@ -143,8 +145,18 @@ TEST_P(SetlistView, TheNameCountsWhenEditingEndsAndNextWaitsForNameAndTracks)
     EXPECT_FALSE(isNextDimmed());
     screenshot("main");
 
-    // A name changed but not yet confirmed counts before next checks it.
-    type("setlistNameField", " Two");
+    // Emptied and not confirmed: next looks unavailable, and a press on it does nothing.
+    click("setlistNameField");
+    QTest::keySequence(item("setlistNameField")->window(), QKeySequence::SelectAll);
+    QTest::keyClick(item("setlistNameField")->window(), Qt::Key_Backspace);
+    EXPECT_TRUE(isNextDimmed());
+    click("setlistMainPageNext");
+    s.settleTransit();
+    EXPECT_EQ(wizard->shownSect(), S::CreaSetMainInf);
+
+    type("setlistNameField", "Friday Night Set Two");
+    EXPECT_FALSE(isNextDimmed());
+    EXPECT_EQ(setlist->setlistName(), "");
     click("setlistMainPageNext");
     EXPECT_EQ(setlist->setlistName(), "Friday Night Set Two");
     s.settleTransit();

@@ -11,6 +11,7 @@
 #include "wizard/ContWizardNewTrackConfig.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -276,6 +277,24 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ContWizardTrackNext,
                                            NextCase{"FileOnly", "", true, false},
                                            NextCase{"Both", "Song", true, true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The field's rule holds when the text is taken too, whoever hands it over.
+TEST_F(ContWizardTrack, TheTempoTakesOnlyDigitsAndOneSeparatorOfTheNumberFormat)
+{
+    open();
+    wizard->bpmValidator()->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QSignalSpy changes(wizard, &ContWizardSysController::trackInputChanged);
+    wizard->SetCurrTrackBPMChoiForTrackCrea(QStringLiteral("120,5"));
+    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "120,5");
+    for (const char* refused : {"abc9999", "120.5", "1,2,3"}) {
+        changes.clear();
+        wizard->SetCurrTrackBPMChoiForTrackCrea(QString::fromLatin1(refused));
+        EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "120,5") << refused;
+        EXPECT_EQ(changes.count(), 1) << "the field is told to show the tempo taken before";
+    }
+    wizard->SetCurrTrackBPMChoiForTrackCrea(QString());
+    EXPECT_EQ(wizard->currTrackBPMChoiForTrackCrea(), "");
+}
 
 TEST_F(ContWizardTrack, OkInTheChooserWithNothingChosenKeepsThePageAsItWas)
 {

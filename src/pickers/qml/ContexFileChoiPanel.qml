@@ -23,6 +23,15 @@ FadingLayer {
     fadeInMs: 180
     fadeOutMs: 220
 
+    // Every request starts with the whole folder listed, so the field must not show the term
+    // of the last one; a request can come while the last one is still closing.
+    Connections {
+        target: root.controller
+        function onRequestChanged() {
+            search.clear();
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -71,6 +80,7 @@ FadingLayer {
                 elide: Text.ElideLeft
             }
             SearchField {
+                id: search
                 objectName: "fileChooserSearch"
                 Layout.fillWidth: true
                 px: root.px

@@ -21,6 +21,7 @@ WizardPage {
         fieldObjectName: "setlistNameField"
         label: qsTr("Setlist name")
         placeholder: qsTr("Friday night set")
+        onTyping: shownText => root.setlist.noteSetlistNameInputText(shownText)
         text: root.setlist.setlistName
         onEdited: text => root.setlist.setSetlistName(text)
     }

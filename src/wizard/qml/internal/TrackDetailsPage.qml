@@ -28,6 +28,8 @@ WizardPage {
             fieldObjectName: "trackBpmField"
             label: qsTr("Tempo (BPM)")
             placeholder: qsTr("e.g. 120")
+            validator: root.controller.bpmValidator
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
             text: root.controller.currTrackBPMChoiForTrackCrea
             onEdited: text => root.controller.SetCurrTrackBPMChoiForTrackCrea(text)
         }

@@ -82,6 +82,7 @@ WizardPage {
         fieldObjectName: "trackNameField"
         label: qsTr("Track name")
         placeholder: qsTr("e.g. Midnight Drive")
+        onTyping: shownText => root.controller.NoteTrackNameInputText(shownText)
         text: root.controller.currTrackNameChoiForTrackCrea
         onEdited: text => root.controller.SetCurrTrackNameChoiForTrackCrea(text)
     }

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import Quavolin.Shell
 
 // A labelled text input of the wizard. It reports its whole text when editing ends (Enter,
-// or the focus moving elsewhere), which is when the wizard reads it.
+// or the focus moving elsewhere), which is when the wizard reads it. While the user types it
+// also tells what it shows, a word the keyboard is still composing included: a press on a
+// button ends the editing and takes just that, so the button can look the way it will act.
 Column {
     id: root
 
@@ -14,8 +16,11 @@ Column {
     property string placeholder
     property string text
     property alias fieldObjectName: field.objectName
+    property alias validator: field.validator
+    property alias inputMethodHints: field.inputMethodHints
 
     signal edited(string text)
+    signal typing(string shownText)
 
     spacing: 2 * u
 
@@ -44,6 +49,7 @@ Column {
         selectedTextColor: Theme.text
         text: root.text
         onEditingFinished: root.edited(text)
+        onDisplayTextChanged: root.typing(displayText)
         background: Rectangle {
             radius: 4.5 * root.u
             color: Theme.surfaceRaised
