@@ -44,6 +44,8 @@ public:
     // the window's QML does not load.
     [[nodiscard]] bool start();
     [[nodiscard]] QQuickWindow* window() const { return m_window.get(); }
+    [[nodiscard]] FrameClock& clock() { return m_clock; }
+    [[nodiscard]] const Tags& tags() const { return m_tags; }
 
 private:
     void defineScenes();
