@@ -177,6 +177,16 @@ bool backToLibrary()
     return runUntil(isLibraryReady);
 }
 
+// Each repetition times one tap; the medians are the figures.
+void oneTapPerRepetition(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->DisplayAggregatesOnly(true);
+}
+
 void BM_TapToReadyFromLibrary(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -188,12 +198,7 @@ void BM_TapToReadyFromLibrary(benchmark::State& state)
             return state.SkipWithError("the library did not come back");
     }
 }
-BENCHMARK(BM_TapToReadyFromLibrary)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_TapToReadyFromLibrary)->Apply(oneTapPerRepetition);
 
 // The first setlist track is played to its end (from just before it), then the end-of-track
 // popup's next track is tapped.
@@ -220,12 +225,7 @@ void BM_TapToReadyNextSetlistTrack(benchmark::State& state)
             return state.SkipWithError("the library did not come back");
     }
 }
-BENCHMARK(BM_TapToReadyNextSetlistTrack)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_TapToReadyNextSetlistTrack)->Apply(oneTapPerRepetition);
 
 } // namespace
 
