@@ -20,6 +20,7 @@
 #include "engine/ScreenRegistry.h"
 #include "engine/Tags.h"
 #include "engine/UiCanvas.h"
+#include "engine/WindowFrameSource.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/ContexFileChoiQuickDialog.h"
 #include "pickers/QuickTrackLibController.h"
@@ -44,6 +45,8 @@ public:
     // the window's QML does not load.
     [[nodiscard]] bool start();
     [[nodiscard]] QQuickWindow* window() const { return m_window.get(); }
+    [[nodiscard]] FrameClock& clock() { return m_clock; }
+    [[nodiscard]] const Tags& tags() const { return m_tags; }
 
 private:
     void defineScenes();
@@ -59,6 +62,7 @@ private:
     FrameAnimationPlayer m_intro;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<WindowFrameSource> m_frames;
     // Built before the services that load scenes, destroyed before every service: the screens'
     // controllers still reach the services as they go.
     std::unique_ptr<SceneHost> m_sceneHost;

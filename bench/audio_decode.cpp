@@ -2,81 +2,37 @@
 // Decoding long files: the decoder against libsndfile's own plain loop on the same file, the GUI
 // thread's frame pacing while a long MP3 decodes, and the time until a 10-minute MP3 can play.
 // The files are written once into the temporary folder (quavolin-bench-audio) and reused.
+#include "BenchAudioFixture.h"
 #include "engine/AudioDecoder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <sndfile.h>
 #include <thread>
-#include <vector>
 
 using namespace quavolin;
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kChannels = 2;
 constexpr sf_count_t kChunk = 16384;
 
-// Something like music for the encoders: a chord with a beat, a little noise, wider in stereo.
-float sampleAt(sf_count_t frame, int channel)
-{
-    const double t = static_cast<double>(frame) / kRate;
-    const double beat = 0.6 + 0.4 * std::exp(-8 * std::fmod(t, 0.5));
-    double value = 0;
-    for (const double hz : {110.0, 220.0 * 1.26, 330.0, 440.0 * (channel ? 1.5 : 1.0)})
-        value += std::sin(2 * std::numbers::pi * hz * t);
-    const auto noise = static_cast<double>((frame * 1103515245 + 12345) % 2000) / 2000.0 - 0.5;
-    return static_cast<float>(0.15 * beat * value + 0.02 * noise);
-}
-
-QString fixture(const char* name, int format, double seconds)
-{
-    const QString dir = QDir::temp().filePath(QStringLiteral("quavolin-bench-audio"));
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
-    if (QFile::exists(path))
-        return path;
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = kChannels;
-    info.format = format;
-    const QString partial = path + QStringLiteral(".part");
-    SNDFILE* file = sf_open(QFile::encodeName(partial).constData(), SFM_WRITE, &info);
-    if (!file)
-        qFatal("cannot write %s: %s", qPrintable(partial), sf_strerror(nullptr));
-    const auto frames = static_cast<sf_count_t>(seconds * kRate);
-    std::vector<float> block(kChunk * kChannels);
-    for (sf_count_t at = 0; at < frames; at += kChunk) {
-        const sf_count_t count = std::min(kChunk, frames - at);
-        for (sf_count_t i = 0; i < count; ++i)
-            for (int ch = 0; ch < kChannels; ++ch)
-                block[static_cast<std::size_t>(i * kChannels + ch)] = sampleAt(at + i, ch);
-        sf_writef_float(file, block.data(), count);
-    }
-    sf_close(file);
-    QFile::rename(partial, path);
-    return path;
-}
+using bench::audioFixture;
 
 QString fiveMinutes(int format)
 {
     switch (format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_MPEG:
-        return fixture("five-minutes.mp3", format, 300);
+        return audioFixture("five-minutes.mp3", format, 300);
     case SF_FORMAT_OGG:
-        return fixture("five-minutes.ogg", format, 300);
+        return audioFixture("five-minutes.ogg", format, 300);
     default:
-        return fixture("five-minutes.wav", format, 300);
+        return audioFixture("five-minutes.wav", format, 300);
     }
 }
 
@@ -196,7 +152,7 @@ BENCHMARK(BM_FrameGapWhileDecodingMp3)->Unit(benchmark::kMillisecond)->Iteration
 // From the request to a clip that can play, for a ten-minute MP3.
 void BM_TimeToReadyTenMinuteMp3(benchmark::State& state)
 {
-    const QString path = fixture("ten-minutes.mp3", kMp3, 600);
+    const QString path = audioFixture("ten-minutes.mp3", kMp3, 600);
     AudioDecoder decoder;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 // ratios (goal: at most 2). The first rendered frame of the screen is measured on its own.
 #include "BenchLibraryOnDisk.h"
 #include "BenchRatioReporter.h"
+#include "BenchSongConfig.h"
 #include "core/GlobalStatics.h"
 #include "engine/DesktopPlatform.h"
 #include "engine/FileHelpers.h"
@@ -13,7 +14,6 @@
 #include "engine/Tags.h"
 #include "library/TrackLibraryScene.h"
 #include "library/TrackLibrarySysController.h"
-#include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -35,31 +35,12 @@ constexpr int kPlaylists = 500;
 constexpr int kTracksPerPlaylist = 10;
 constexpr int kRows = kTracks + kPlaylists;
 
-QByteArray trackConfig(int track)
-{
-    TrackPlayConfig c;
-    c.targName = QStringLiteral("Song number %1").arg(track);
-    c.targBPM = QString::number(60 + track % 120);
-    c.targKey = track % 3 ? QStringLiteral("C# Minor") : QString();
-    c.targTags = {QStringLiteral("<red>Rock"), QStringLiteral("live"),
-                  QStringLiteral("set %1").arg(track % 7)};
-    c.shouldShowLyrics = c.shouldShowChords = c.shouldShowTimelineVisDivs = true;
-    for (int i = 0; i < 73; ++i) {
-        c.targLyricsActStrArr.append(QStringLiteral("Line %1, sung softly").arg(i));
-        c.targLyricsTrigTimeArr.append(2.3f * float(i));
-        c.targChordsActStrArr.append(i % 2 ? QStringLiteral("Am") : QStringLiteral("G7/B"));
-        c.targChordsTrigStartTimeArr.append(2.3f * float(i));
-        c.targChordsTrigEndTimeArr.append(2.3f * float(i) + 1.7f);
-    }
-    return TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(c, true).toUtf8();
-}
-
 // Built once per run, so a build finds nothing to clean.
 const bench::BenchLibraryOnDisk& library()
 {
     static const bench::BenchLibraryOnDisk library(
         {kTracks, kPlaylists, kTracksPerPlaylist, {QStringLiteral("gig")}}, QByteArrayLiteral("RIFF"),
-        trackConfig);
+        bench::songConfigText);
     return library;
 }
 

@@ -11,11 +11,16 @@ namespace quavolin {
 
 class FrameAnimationPlayer;
 
-enum class GenLoadOvContActLoadScrType { Nothing = 0, FullObsBack = 1, SlightObsBack = 2 };
+enum class GenLoadOvContActLoadScrType
+{
+    Nothing = 0,
+    FullObsBack = 1,
+    SlightObsBack = 2
+};
 
 // The loading overlay that covers the screen while scenes change (fully obscuring) or a
-// screen rebuilds a list (slightly obscuring). The view fades it out over 1 s when both
-// flags clear.
+// screen rebuilds a list (slightly obscuring). The view fades it out when both flags clear,
+// well within the second before the loading animation stops.
 class GenLoadOvController : public QObject
 {
     Q_OBJECT

@@ -28,7 +28,8 @@ SceneChangeController::~SceneChangeController() = default;
 
 void SceneChangeController::SetNextSceneChangeDirective(SceneChangeContNewSceneDirective dir,
                                                         const TrackLibraryEntryInfo& entry, int intinput,
-                                                        const QString& stringinput, const TrackPlayConfig& tpcinput,
+                                                        const QString& stringinput,
+                                                        const TrackPlayConfig& tpcinput,
                                                         const TrackLibraryPlaylistConfig& tlpcinput)
 {
     Payloads& p = m_payloads;
@@ -152,7 +153,9 @@ Routine SceneChangeController::ChangeSceneIntCo(SceneChangeContSceneAlias alias)
     const QString sceneName = SceneNames::forAlias(alias);
     if (sceneName == SceneNames::trackPlay()) {
         GlobalStatics::TrigOnlyLandscapeScreenOrientations();
-        co_await seconds(kWaitForRotation);
+        // Time for a device to turn; a window that cannot turn has nothing to wait for.
+        if (m_s.platform && m_s.platform->canRotateScreen())
+            co_await seconds(kWaitForRotation);
     } else {
         GlobalStatics::TrigNoScreenOrientationLimits();
     }
@@ -190,7 +193,8 @@ void SceneChangeController::callInitialiser()
                 lib->InitTrackLibrary();
                 break;
             case D::TrackLibraryRemoveTrack:
-                lib->InitTrackLibWithRemSpecTracAfter(p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
+                lib->InitTrackLibWithRemSpecTracAfter(
+                    p.nextSceneLoadDirectiveAddInfoTrackLibraryRemTrackAudFilePath);
                 break;
             case D::TrackLibraryAddTrackFromContWizThenEdAlt:
             case D::TrackLibraryAddTrackFromContWizThenTracLibResAlt:
@@ -222,14 +226,17 @@ void SceneChangeController::callInitialiser()
                 play->InitTrackPlay(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlayPlaylist:
-                play->InitTrackPlayFromTrackLibPlaylist(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
-                                                        p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
+                play->InitTrackPlayFromTrackLibPlaylist(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackLibEntInf,
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayPlaylistTrackOffsVal);
                 break;
             case D::TrackPlayPlayEdPrevTrack:
-                play->InitTrackPlayFromEditorPreview(p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
+                play->InitTrackPlayFromEditorPreview(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlayEdPrevTrackTrackLibEntInf);
                 break;
             case D::TrackPlayPlaySampleTrack:
-                play->InitTrackPlayForSampleTrack(p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
+                play->InitTrackPlayForSampleTrack(
+                    p.nextSceneLoadDirectiveAddInfoTrackPlayPlaySampleTrackTrackLibEntInf);
                 break;
             default:
                 break;
@@ -246,7 +253,8 @@ void SceneChangeController::callInitialiser()
     } else if (scene == SceneNames::trackLibPlaylistEd()) {
         if (m_directive == D::TrackLibPlaylistEdLoadConf) {
             if (auto* ed = screen<TrackLibraryPlaylistEdInitialisers>(scene))
-                ed->InitTrackLibraryPlaylistEd(p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
+                ed->InitTrackLibraryPlaylistEd(
+                    p.nextSceneLoadDirectiveAddInfoTrackLibraryPlaylistEdLoadConfTrackLibEntInf);
         }
     } else if (scene == SceneNames::contWizard()) {
         if (m_directive == D::Nothing || m_directive == D::ContWizardAddNewTrackOrPlaylist) {

@@ -26,6 +26,7 @@ public:
     void setScreenOrientation(ScreenOrientation orientation) override;
     void setAutorotateToPortrait(bool) override {}
     void setAutorotateToPortraitUpsideDown(bool) override {}
+    [[nodiscard]] bool canRotateScreen() const override { return false; }
 
     bool openUrl(const QString& url) override;
 

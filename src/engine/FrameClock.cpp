@@ -142,7 +142,7 @@ FrameClock::FrameClock(QObject* parent) : QObject(parent), m_registry(std::make_
 {
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setSingleShot(true);
-    connect(&m_frameTimer, &QTimer::timeout, this, &FrameClock::stepRealTime);
+    connect(&m_frameTimer, &QTimer::timeout, this, &FrameClock::onTimer);
 }
 
 FrameClock::~FrameClock() = default;
@@ -168,11 +168,10 @@ void FrameClock::step(float dt)
 void FrameClock::startRealTime(int targetFps)
 {
     m_realTime = true;
-    m_framePeriodNs = targetFps > 0 ? 1'000'000'000LL / targetFps : 0;
     m_sinceStart.start();
-    m_lastFrameNs = 0;
-    m_nextFrameNs = m_framePeriodNs;
-    m_frameTimer.start(int(m_framePeriodNs / 1'000'000));
+    m_pacing = FramePacing(targetFps > 0 ? 1'000'000'000LL / targetFps : 0, 0);
+    m_pacing.setDrawing(m_frames && m_frames->isDrawing());
+    armTimer();
 }
 
 void FrameClock::stopRealTime()
@@ -181,23 +180,63 @@ void FrameClock::stopRealTime()
     m_frameTimer.stop();
 }
 
-void FrameClock::stepRealTime()
+void FrameClock::followFrames(FrameSource* source)
 {
-    const qint64 now = m_sinceStart.nsecsElapsed();
-    const float dt = std::clamp(float(double(now - m_lastFrameNs) / 1e9), 0.f, kMaxRealTimeDt);
-    m_lastFrameNs = now;
-    step(dt);
-    if (!m_realTime || m_frameTimer.isActive()) // a step stopped or restarted the clock
-        return;
-    if (m_framePeriodNs == 0) {
-        m_frameTimer.start(0);
-        return;
+    if (m_frames)
+        disconnect(m_frames, nullptr, this, nullptr);
+    m_frames = source;
+    if (source) {
+        // Direct: the step must run before the frame takes in the scene, not after it.
+        connect(source, &FrameSource::frameDue, this, &FrameClock::onFrameDue, Qt::DirectConnection);
+        connect(source, &FrameSource::drawingChanged, this, &FrameClock::onDrawingChanged);
     }
-    // Frames are paced against deadlines, not intervals, so millisecond rounding does not add
-    // up; after a stall the clock resumes its pace instead of rushing to catch up.
-    const qint64 after = m_sinceStart.nsecsElapsed();
-    m_nextFrameNs = std::max(m_nextFrameNs + m_framePeriodNs, after);
-    m_frameTimer.start(int((m_nextFrameNs - after + 500'000) / 1'000'000));
+    onDrawingChanged();
+}
+
+void FrameClock::onDrawingChanged()
+{
+    m_pacing.setDrawing(m_frames && m_frames->isDrawing());
+    if (m_realTime)
+        armTimer();
+}
+
+void FrameClock::onFrameDue()
+{
+    if (!m_realTime || m_registry->isStepping())
+        return;
+    const FramePacing::Call call = m_pacing.onFrame(m_sinceStart.nsecsElapsed());
+    if (call.askForAnotherFrame && m_frames)
+        m_frames->requestFrame();
+    if (!call.step)
+        return;
+    stepRealTime(call);
+    // The timer now only stands in if the frames stop.
+    if (m_realTime)
+        armTimer();
+}
+
+void FrameClock::onTimer()
+{
+    const FramePacing::Call call = m_pacing.onTimer(m_sinceStart.nsecsElapsed());
+    if (call.step) {
+        stepRealTime(call);
+        if (!m_realTime || m_frameTimer.isActive()) // a step stopped or restarted the clock
+            return;
+        m_pacing.timerStepEnded(m_sinceStart.nsecsElapsed());
+    }
+    armTimer();
+}
+
+void FrameClock::stepRealTime(const FramePacing::Call& call)
+{
+    step(std::clamp(float(double(call.sinceLastStepNs) / 1e9), 0.f, kMaxRealTimeDt));
+}
+
+void FrameClock::armTimer()
+{
+    // Rounded up: a timer that fires early only has to be set again.
+    const qint64 waitNs = std::max<qint64>(m_pacing.timerDueNs() - m_sinceStart.nsecsElapsed(), 0);
+    m_frameTimer.start(int((waitNs + 999'999) / 1'000'000));
 }
 
 } // namespace quavolin

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/FramePacing.h"
+#include "engine/FrameSource.h"
+
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -10,7 +14,8 @@
 namespace quavolin {
 
 // Steps every controller and routine once per frame, in a fixed order. The app runs it in real
-// time on the GUI thread; tests step it by hand so frame-exact rules can be checked.
+// time on the GUI thread, on the window's frames while they are drawn and on a timer otherwise
+// (see FramePacing); tests step it by hand so frame-exact rules can be checked.
 class FrameClock : public QObject
 {
     Q_OBJECT
@@ -59,16 +64,23 @@ public:
     [[nodiscard]] double time() const { return m_time; }
     [[nodiscard]] float deltaTime() const { return m_deltaTime; }
 
-    // targetFps <= 0 steps as often as the event loop allows.
+    // targetFps <= 0 steps as often as the event loop allows, and never on frames.
     void startRealTime(int targetFps);
     void stopRealTime();
     [[nodiscard]] bool isRunningRealTime() const { return m_realTime; }
+    // While running in real time, the source's frames step the clock whenever it draws; null
+    // leaves it all to the timer.
+    void followFrames(FrameSource* source);
 
 signals:
     void frameStepped();
 
 private:
-    void stepRealTime();
+    void onTimer();
+    void onFrameDue();
+    void onDrawingChanged();
+    void stepRealTime(const FramePacing::Call& call);
+    void armTimer();
 
     std::shared_ptr<Registry> m_registry;
     qint64 m_frameCount = 0;
@@ -78,9 +90,8 @@ private:
     QTimer m_frameTimer;
     QElapsedTimer m_sinceStart;
     bool m_realTime = false;
-    qint64 m_framePeriodNs = 0;
-    qint64 m_lastFrameNs = 0;
-    qint64 m_nextFrameNs = 0;
+    FramePacing m_pacing;
+    QPointer<FrameSource> m_frames;
 };
 
 } // namespace quavolin

@@ -7,10 +7,24 @@
 
 namespace quavolin {
 
-enum class PlatformKind { WindowsDesktop, LinuxDesktop, MacDesktop, Android, IOS };
+enum class PlatformKind
+{
+    WindowsDesktop,
+    LinuxDesktop,
+    MacDesktop,
+    Android,
+    IOS
+};
 
 // The orientation of the screen, or the request to follow the device (AutoRotation).
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation
+{
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 // What the app needs from the operating system. The desktop build uses DesktopPlatform;
 // tests use a configurable implementation so device-only rules can run with simulated screens.
@@ -22,7 +36,10 @@ public:
     ~Platform() override = default;
 
     [[nodiscard]] virtual PlatformKind kind() const = 0;
-    [[nodiscard]] bool isDevice() const { return kind() == PlatformKind::Android || kind() == PlatformKind::IOS; }
+    [[nodiscard]] bool isDevice() const
+    {
+        return kind() == PlatformKind::Android || kind() == PlatformKind::IOS;
+    }
 
     // The app's private, persistent data directory, without a trailing separator.
     [[nodiscard]] virtual QString persistentDataPath() const = 0;
@@ -37,6 +54,9 @@ public:
     virtual void setScreenOrientation(ScreenOrientation orientation) = 0;
     virtual void setAutorotateToPortrait(bool allowed) = 0;
     virtual void setAutorotateToPortraitUpsideDown(bool allowed) = 0;
+    // Whether an orientation request can turn what the app shows: a phone or tablet turns, a
+    // desktop window changes shape only when the user resizes it.
+    [[nodiscard]] virtual bool canRotateScreen() const = 0;
 
     // Opens a web address or a "mailto:" address in the operating system; false if nothing could.
     virtual bool openUrl(const QString& url) = 0;

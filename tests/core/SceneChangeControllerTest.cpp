@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeScenes.h"
+#include "support/CasePrinter.h"
 #include "support/ConfigurablePlatform.h"
 
 #include "core/GenLoadOvController.h"
@@ -64,7 +65,8 @@ protected:
     GenLoadOvController overlay{clock, nullptr};
     ResponsiveUIController responsive{clock, tags, platform, nullptr};
     int clipReleases = 0;
-    SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
+    SceneChangeController nav{
+        {&clock, &scenes, &tags, &platform, &overlay, &responsive, [this] { ++clipReleases; }}};
 };
 
 TEST_F(Navigation, FirstScreenWaitsForStartUpAndUnloadsTheStartUpScene)
@@ -121,7 +123,8 @@ TEST_P(Directives, CallTheInitialiserOfTheLoadedScreenWithThePayload)
     nav.ChangeScene(GetParam().alias);
     settle();
     ASSERT_TRUE(loaded());
-    const QStringList expected = GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
+    const QStringList expected =
+        GetParam().expectedCall.isEmpty() ? QStringList() : QStringList{GetParam().expectedCall};
     EXPECT_EQ(loaded()->calls.filter(QRegularExpression("^Init|^Rem|^Sub|^Preview|^Sample")), expected);
     EXPECT_EQ(nav.GetCurrNextSceneLoadDirIns(), D::Nothing) << "the directive is used once";
 }
@@ -138,11 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveCase{D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, "InitTrackPlayConfEd Song"},
         DirectiveCase{D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, "InitTrackLibraryPlaylistEd Set"},
         DirectiveCase{D::TrackLibraryRemoveTrack, A::TrackLibrary, "RemTrack /music/a.mp3"},
-        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary, "SubTrack New /music/a.mp3 0"},
+        DirectiveCase{D::TrackLibraryAddTrackFromContWizThenEdAlt, A::TrackLibrary,
+                      "SubTrack New /music/a.mp3 0"},
         DirectiveCase{D::TrackLibraryAddTrackFromContWizThenTracLibResAlt, A::TrackLibrary,
                       "SubTrack New /music/a.mp3 1"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary, "SubPlaylist Friday 0"},
-        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary, "SubPlaylist Friday 1"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenEdAlt, A::TrackLibrary,
+                      "SubPlaylist Friday 0"},
+        DirectiveCase{D::TrackLibraryAddPlaylistFromContWizThenTracLibResAlt, A::TrackLibrary,
+                      "SubPlaylist Friday 1"},
         DirectiveCase{D::TrackPlayPlayEdPrevTrack, A::TrackPlay, "Preview Song"},
         DirectiveCase{D::ContWizardAddNewTrackOrPlaylist, A::ContWizard, "InitContWizard"},
         DirectiveCase{D::TrackPlayPlaySampleTrack, A::TrackPlay, "Sample Song"},
@@ -199,34 +205,55 @@ TEST_F(Navigation, TheLayoutWatcherIsOffDuringAChangeAndOnAgainBeforeTheInitiali
     EXPECT_FALSE(overlay.isActiveFullObsBack()) << "the completion step cancels the overlay";
 }
 
-TEST_F(Navigation, WaitsHalfASecondAndTwoMoreForTrackPlayInLandscape)
+struct RotationCase
 {
-    launch();
-    scenes.log.clear();
-    scenes.framesToLoad = 1;
-    nav.ChangeScene(A::TrackPlay);
-    int frames = 0;
-    while (scenes.log.isEmpty()) {
-        clock.step(kFrame);
-        ++frames;
+    const char* what;
+    PlatformKind kind;
+    float waitBeforeTrackPlay; // seconds from the change until the load starts
+};
+using test::PrintTo;
+
+class RotationWait : public Navigation, public ::testing::WithParamInterface<RotationCase>
+{
+protected:
+    // Frames from the change until the first scene operation, in seconds.
+    float secondsUntilTheLoad(A alias)
+    {
+        scenes.log.clear();
+        nav.ChangeScene(alias);
+        int frames = 0;
+        while (scenes.log.isEmpty()) {
+            clock.step(kFrame);
+            ++frames;
+        }
+        return frames * kFrame;
     }
-    EXPECT_NEAR(frames * kFrame, 2.5f, 2 * kFrame);
+};
+
+// A device gets 2 s to turn before track play; a desktop window, which cannot turn, none.
+TEST_P(RotationWait, TrackPlayLocksLandscapeAndWaitsOnlyWhereTheScreenTurns)
+{
+    platform.platformKind = GetParam().kind;
+    launch();
+    scenes.framesToLoad = 1;
+    EXPECT_NEAR(secondsUntilTheLoad(A::TrackPlay), GetParam().waitBeforeTrackPlay, 2 * kFrame);
     EXPECT_EQ(platform.orientation, ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(platform.autorotateToPortrait);
     settle();
 
-    scenes.log.clear();
-    nav.ChangeScene(A::TrackLibrary);
-    frames = 0;
-    while (scenes.log.isEmpty()) {
-        clock.step(kFrame);
-        ++frames;
-    }
-    EXPECT_NEAR(frames * kFrame, 0.5f, 2 * kFrame);
+    EXPECT_NEAR(secondsUntilTheLoad(A::TrackLibrary), 0.5f, 2 * kFrame);
     EXPECT_TRUE(platform.autorotateToPortrait) << "leaving track play lifts the limits at once";
     settle();
     EXPECT_EQ(scenes.log, QStringList({"load TrackLibraryScene", "unload TrackPlayScene", "release"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, RotationWait,
+                         ::testing::Values(RotationCase{"Android", PlatformKind::Android, 2.5f},
+                                           RotationCase{"IOS", PlatformKind::IOS, 2.5f},
+                                           RotationCase{"LinuxDesktop", PlatformKind::LinuxDesktop, 0.5f},
+                                           RotationCase{"WindowsDesktop", PlatformKind::WindowsDesktop,
+                                                        0.5f}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Navigation, LibraryLoadsReleaseBothAudioClips)
 {
@@ -314,7 +341,8 @@ TEST_F(Navigation, RatePromptAfterTheSeventeenthChangeThenNeverAgain)
     settle();
     EXPECT_FALSE(nav.isRateReviewPromptShown());
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSceneChangeCountBeforeRateRevPrompt, -1);
-    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas"))) << "a negative counter saves nothing";
+    EXPECT_FALSE(files::exists(dir.filePath("QuavolinAppSettings_Main.qvas")))
+        << "a negative counter saves nothing";
 }
 
 } // namespace

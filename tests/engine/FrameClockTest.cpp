@@ -185,3 +185,82 @@ TEST_P(FrameClockRealTimeTest, ClampsAStalledFrameAndStopsFromInsideAStep)
 
 INSTANTIATE_TEST_SUITE_P(TargetFps, FrameClockRealTimeTest, ::testing::Values(0, 60),
                          [](const auto& info) { return info.param ? "Fps60" : "Unlimited"; });
+
+namespace {
+
+// A display whose frames and exposure the test sets.
+class FakeFrameSource final : public FrameSource
+{
+public:
+    [[nodiscard]] bool isDrawing() const override { return drawing; }
+    void requestFrame() override { ++requests; }
+    void setDrawing(bool on)
+    {
+        drawing = on;
+        emit drawingChanged();
+    }
+    void frame() { emit frameDue(); }
+
+    bool drawing = false;
+    int requests = 0;
+};
+
+// The timer's switch-over rules are FramePacing's; here the clock's wiring. Frames are emitted
+// without running the event loop, so the timer cannot step in between.
+class FrameClockFollowingFramesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        source.drawing = true;
+        clock.followFrames(&source);
+    }
+
+    FakeFrameSource source;
+    FrameClock clock;
+};
+
+} // namespace
+
+TEST_F(FrameClockFollowingFramesTest, EachFrameStepsOnceWhileItDraws)
+{
+    clock.startRealTime(60);
+    for (int i = 0; i < 3; ++i)
+        source.frame();
+    EXPECT_EQ(clock.frameCount(), 3);
+    EXPECT_EQ(source.requests, 0) << "a screen that changes asks for its frames itself";
+}
+
+TEST_F(FrameClockFollowingFramesTest, HiddenTheTimerStepsAndTheFirstFrameBackAsksForTheNext)
+{
+    clock.startRealTime(60);
+    source.frame();
+    source.setDrawing(false);
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), 1) << "frames nobody sees do not step";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.frameCount() >= 3; }, 5000)) << "the timer steps";
+    source.setDrawing(true);
+    const qint64 stepped = clock.frameCount();
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), stepped) << "this frame shows the timer's step";
+    EXPECT_EQ(source.requests, 1);
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), stepped + 1);
+}
+
+TEST_F(FrameClockFollowingFramesTest, FramesStepOnlyInRealTimeAndNotFromInsideAStep)
+{
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), 0) << "a hand-stepped clock is stepped by hand";
+
+    clock.startRealTime(60);
+    // A step that makes the window draw at once (a grab with the basic render loop).
+    const FrameClock::Subscription grabbing = clock.subscribe([&](float) { source.frame(); });
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), 1);
+
+    clock.stopRealTime();
+    source.frame();
+    EXPECT_EQ(clock.frameCount(), 1);
+}

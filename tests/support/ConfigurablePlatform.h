@@ -43,6 +43,8 @@ public:
     void setScreenOrientation(ScreenOrientation requested) override;
     void setAutorotateToPortrait(bool allowed) override;
     void setAutorotateToPortraitUpsideDown(bool allowed) override;
+    // A simulated phone or tablet turns; a simulated desktop does not.
+    [[nodiscard]] bool canRotateScreen() const override { return isDevice(); }
     bool openUrl(const QString& url) override;
     [[nodiscard]] bool isInForeground() const override { return m_inForeground; }
     [[nodiscard]] QString androidDocumentsPath() const override { return documentsPath; }

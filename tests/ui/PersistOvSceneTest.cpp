@@ -185,17 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(PersistOvSceneTest, LoadingOverlayFadesOutOverASecondOnceItsFlagClears)
+TEST_F(PersistOvSceneTest, LoadingOverlayFadesOutOnceItsFlagClears)
 {
     showOverlay();
     loadOverlay->setProperty("isActiveFullObsBack", true);
     ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
 
     loadOverlay->setProperty("isActiveFullObsBack", false);
-    QTest::qWait(100);
     QQuickItem* backdrop = item("fullObsBackdrop");
-    EXPECT_TRUE(backdrop->isVisible()) << "still fading";
-    EXPECT_GT(backdrop->opacity(), 0.5);
+    EXPECT_TRUE(backdrop->isVisible()) << "fades, is not cut";
     EXPECT_TRUE(waitFor([&] { return !backdrop->isVisible(); }, 3000));
 
     click("quickLibraryPickerPlace");

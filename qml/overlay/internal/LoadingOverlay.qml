@@ -3,7 +3,8 @@ import QtQuick
 import Quavolin.Shell
 
 // The loading overlay: a fully obscuring backdrop while screens change, a slightly obscuring
-// one while a screen rebuilds. Both fade out over a second when their flag clears.
+// one while a screen rebuilds. Both fade out briefly once their flag clears: the screen below is
+// ready by then, and a long fade would only keep the performer waiting.
 Item {
     id: root
 
@@ -14,11 +15,13 @@ Item {
     property real animationLength: 1
     // One pixel of the design at the standard interface scale.
     property real px: 1
+    readonly property int fadeOutMs: 250
 
     FadingLayer {
         objectName: "fullObsBackdrop"
         anchors.fill: parent
         shown: root.fullShown
+        fadeOutMs: root.fadeOutMs
 
         Rectangle {
             anchors.fill: parent
@@ -50,6 +53,7 @@ Item {
         objectName: "slightObsBackdrop"
         anchors.fill: parent
         shown: root.slightShown
+        fadeOutMs: root.fadeOutMs
 
         Rectangle {
             anchors.fill: parent
