@@ -110,6 +110,13 @@ StoredTrackLibChange StoredTrackLibOperations::SubmitBlankPlaylistFromOnlyName(c
 
     StoredTrackLibChange change = StoredTrackLibChange::Unchanged;
     if (m_scanDirType == TrackLibraryScanDirType::PersistentDataPath) {
+        StoredFileReadReport report;
+        const auto index = m_access.ReadIndex(&report);
+        if (!index)
+            return fail(report.error);
+        m_lastNameVerdict = TrackLibraryPlaylistNameRule::CheckNew(name, *index);
+        if (m_lastNameVerdict != PlaylistNameVerdict::Accepted)
+            return StoredTrackLibChange::Refused;
         const QString file = StoredDataPaths::playlistFile(m_access.dataDir(), name);
         QString error;
         if (!files::exists(file) &&

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AudioDecoder.h"
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     // A layer above the others, made from `url` with its `controller` property set.
     void addLayer(const QUrl& url, QObject* controller);
+    // A layer above the others, made from `url` with these initial properties.
+    void addLayer(const QUrl& url, const QVariantMap& properties);
     // The layers go before their controllers do.
     void clear() { m_layers.clear(); }
 

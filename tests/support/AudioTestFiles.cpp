@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 
 #include <QFile>
 #include <cmath>
