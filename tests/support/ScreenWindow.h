@@ -30,6 +30,8 @@ public:
     // The layers go before their controllers do.
     void clear() { m_layers.clear(); }
 
+    // Everything shown in the window, layers and the items Qt puts above them.
+    [[nodiscard]] QQuickItem* root() { return m_window.contentItem(); }
     [[nodiscard]] QQuickItem* item(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
