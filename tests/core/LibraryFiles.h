@@ -11,7 +11,6 @@
 #include "support/AudioTestFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace quavolin::test {
@@ -88,14 +87,7 @@ public:
     }
 
     // A tenth of a second of the kind of audio the extension names.
-    static void writeAudio(const QString& path)
-    {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        const AudioFileKind kind = suffix == QLatin1String("mp3")   ? AudioFileKind::Mp3
-                                   : suffix == QLatin1String("ogg") ? AudioFileKind::Ogg
-                                                                    : AudioFileKind::Wav;
-        writeSine(path, kind, 0.1, 22050, 1);
-    }
+    static void writeAudio(const QString& path) { writeSine(path, audioFileKindForPath(path), 0.1, 22050, 1); }
 
 private:
     QString m_root;
