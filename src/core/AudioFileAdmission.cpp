@@ -19,9 +19,9 @@ bool AudioFileAdmission::AdmitOrTell(const QString& path)
     qCWarning(lcCore).noquote() << "refused as a track:" << error;
     if (NoticeController* notice = GlobalStatics::targNoticeController)
         notice->show(QCoreApplication::translate("AudioFileAdmission", "This file cannot be added"),
-                     QCoreApplication::translate("AudioFileAdmission",
-                                                 "\u201C%1\u201D does not open as audio: it may be damaged or "
-                                                 "another kind of file. Choose a WAV, MP3 or Ogg file.")
+                     QCoreApplication::translate(
+                         "AudioFileAdmission", "\u201C%1\u201D does not open as audio: it may be damaged or "
+                                               "another kind of file. Choose a WAV, MP3 or Ogg file.")
                          .arg(QFileInfo(path).fileName()));
     return false;
 }

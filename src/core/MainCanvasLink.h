@@ -35,7 +35,10 @@ public:
     // measure theirs: popups grow and shrink with the interface scale as the rows do.
     [[nodiscard]] double px() const { return m_canvas ? m_canvas->unit() / m_canvas->standardUnit() : 1.0; }
     // Taller than wide: the screens' small layout. False without a canvas.
-    [[nodiscard]] bool isPortrait() const { return m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth(); }
+    [[nodiscard]] bool isPortrait() const
+    {
+        return m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth();
+    }
 
 private:
     QPointer<UiCanvas> m_canvas;

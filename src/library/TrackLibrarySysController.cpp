@@ -354,10 +354,10 @@ void TrackLibrarySysController::SubmitNewPendingPlaylistPopup()
         return;
     const StoredTrackLibChange change = m_ops.SubmitBlankPlaylistFromOnlyName(m_newPlaylistName, true);
     if (change == StoredTrackLibChange::Refused) {
-        m_newPlaylistRefusalText = m_newPlaylistName.isEmpty()
-                                       ? tr("Give the setlist a name first.")
-                                       : TrackLibraryPlaylistNameRule::Explanation(m_ops.lastNameVerdict(),
-                                                                                   m_newPlaylistName);
+        m_newPlaylistRefusalText =
+            m_newPlaylistName.isEmpty()
+                ? tr("Give the setlist a name first.")
+                : TrackLibraryPlaylistNameRule::Explanation(m_ops.lastNameVerdict(), m_newPlaylistName);
         emit popupsChanged();
     } else if (change == StoredTrackLibChange::Failed) {
         tellFailure(tr("The setlist could not be saved"), m_ops.lastError());

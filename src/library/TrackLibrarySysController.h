@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/MainCanvasLink.h"
+#include "core/PickerReceivers.h"
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
@@ -12,7 +13,6 @@
 #include "library/TrackLibraryGuidance.h"
 #include "library/TrackLibraryRowListModel.h"
 #include "library/TrackLibraryThumbPipeline.h"
-#include "core/PickerReceivers.h"
 #include "storage/StoredTrackLibOperations.h"
 
 #include <QMetaObject>

@@ -87,7 +87,10 @@ public:
     }
 
     // A tenth of a second of the kind of audio the extension names.
-    static void writeAudio(const QString& path) { writeSine(path, audioFileKindForPath(path), 0.1, 22050, 1); }
+    static void writeAudio(const QString& path)
+    {
+        writeSine(path, audioFileKindForPath(path), 0.1, 22050, 1);
+    }
 
 private:
     QString m_root;

@@ -55,7 +55,8 @@ protected:
     static void expectCheckAgrees(const QString& file, const Answer& answer)
     {
         QString error;
-        EXPECT_EQ(AudioFileReader::canOpenAsAudio(file, &error), answer.clip != nullptr) << error.toStdString();
+        EXPECT_EQ(AudioFileReader::canOpenAsAudio(file, &error), answer.clip != nullptr)
+            << error.toStdString();
         if (!answer.clip) {
             EXPECT_TRUE(error.contains(file)) << error.toStdString();
         }

@@ -5,9 +5,9 @@
 #include "engine/FileHelpers.h"
 #include "support/AudioTestFiles.h"
 
-#include <QFileInfo>
 #include "storage/StoredDataPaths.h"
 #include "storage/TrackPlayJSONConfConverter.h"
+#include <QFileInfo>
 
 using namespace quavolin;
 using test::LibraryTestBase;
@@ -305,17 +305,18 @@ TEST_P(NotAudio, IsRefusedWithANoticeAndLeavesNoTrace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, NotAudio,
-    ::testing::Values(AddWay{"FromTheChooser",
-                             [](TrackLibrarySysController& c, const QString& path) {
-                                 c.InitTrackLibrary();
-                                 c.SubmitNewPendingTrackFromPath(path, QFileInfo(path).fileName(), false);
-                             }},
-                      AddWay{"FromTheWizard",
-                             [](TrackLibrarySysController& c, const QString& path) {
-                                 c.InitTrackLibWithSubTrackFromContWiz(wizardConfig("Noise"), path, true);
-                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, NotAudio,
+                         ::testing::Values(AddWay{"FromTheChooser",
+                                                  [](TrackLibrarySysController& c, const QString& path) {
+                                                      c.InitTrackLibrary();
+                                                      c.SubmitNewPendingTrackFromPath(
+                                                          path, QFileInfo(path).fileName(), false);
+                                                  }},
+                                           AddWay{"FromTheWizard",
+                                                  [](TrackLibrarySysController& c, const QString& path) {
+                                                      c.InitTrackLibWithSubTrackFromContWiz(
+                                                          wizardConfig("Noise"), path, true);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -114,7 +114,8 @@ TEST_P(LibraryPlainText, MarkupFromFilesIsShownAsTypedAndFetchesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LibraryPlainText,
-                         ::testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{720, 1280, "720x1280"}),
+                         ::testing::Values(ScreenSize{1280, 720, "1280x720"},
+                                           ScreenSize{720, 1280, "720x1280"}),
                          [](const auto& info) { return std::string(info.param.suffix); });
 
 } // namespace

@@ -19,7 +19,10 @@ struct ScaleCase
 {
     ScreenSize size;
     int percent;
-    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.size.suffix << ' ' << c.percent << " %"; }
+    friend void PrintTo(const ScaleCase& c, std::ostream* os)
+    {
+        *os << c.size.suffix << ' ' << c.percent << " %";
+    }
 };
 
 class LibraryScale : public ::testing::TestWithParam<ScaleCase>, public test::LibraryScreen
@@ -36,7 +39,10 @@ protected:
     }
 
     [[nodiscard]] double share() const { return GetParam().percent / 100.0; }
-    void shot(const QString& state) { screenshot(QStringLiteral("%1-%2").arg(state).arg(GetParam().percent)); }
+    void shot(const QString& state)
+    {
+        screenshot(QStringLiteral("%1-%2").arg(state).arg(GetParam().percent));
+    }
     // `standard`: the size at the standard scale, the popups' look before they followed it.
     void expectScaled(const char* name, const char* property, double standard) const
     {
@@ -138,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaleCase{{1280, 720, "1280x720"}, 80}, ScaleCase{{1280, 720, "1280x720"}, 100},
                       ScaleCase{{1280, 720, "1280x720"}, 150}, ScaleCase{{720, 1280, "720x1280"}, 80},
                       ScaleCase{{720, 1280, "720x1280"}, 150}),
-    [](const auto& info) { return std::string(info.param.size.suffix) + "_" + std::to_string(info.param.percent); });
+    [](const auto& info) {
+        return std::string(info.param.size.suffix) + "_" + std::to_string(info.param.percent);
+    });
 
 } // namespace

@@ -217,8 +217,9 @@ TEST_P(TrackLibrarySceneView, AddingATrackThroughTheReadyMadeDialog)
     click("addNewTrack");
     settle();
     // Audio of the three kinds only: no configurations or pictures.
-    const QStringList audio{"added-later.wav", "anthem.mp3", "ballad.wav", "encore.mp3",     "first-dance.wav",
-                            "funk.ogg",        "midnight.wav", "river.mp3", "soundcheck.wav", "warmup.wav"};
+    const QStringList audio{"added-later.wav", "anthem.mp3", "ballad.wav",   "encore.mp3",
+                            "first-dance.wav", "funk.ogg",   "midnight.wav", "river.mp3",
+                            "soundcheck.wav",  "warmup.wav"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return user.listedFiles() == audio; }))
         << user.listedFiles().join(", ").toStdString();
     screenshot("file-dialog");

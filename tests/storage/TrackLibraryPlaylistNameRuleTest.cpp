@@ -82,11 +82,13 @@ TEST_P(TrackLibraryPlaylistNewNameTest, RefusesANameAnotherSetlistHasAndSaysWhic
     index.appendTrack("/music/a.wav");
     index.appendPlaylist("Friday Set");
     index.appendPlaylist("Acoustic");
-    const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::CheckNew(GetParam().playlistName, index);
+    const PlaylistNameVerdict verdict =
+        TrackLibraryPlaylistNameRule::CheckNew(GetParam().playlistName, index);
     EXPECT_EQ(verdict, GetParam().verdict);
     const QString why = TrackLibraryPlaylistNameRule::Explanation(verdict, GetParam().playlistName);
     if (verdict == PlaylistNameVerdict::AlreadyTaken) {
-        EXPECT_TRUE(why.contains(QStringLiteral("\u201C") + GetParam().playlistName + QStringLiteral("\u201D")))
+        EXPECT_TRUE(
+            why.contains(QStringLiteral("\u201C") + GetParam().playlistName + QStringLiteral("\u201D")))
             << why.toStdString();
     }
 }
