@@ -47,4 +47,12 @@ void LibraryScreen::show()
     ASSERT_TRUE(s.settle(*controller));
 }
 
+void LibraryScreen::search(const QString& term)
+{
+    controller->setSearchText(term);
+    controller->SubmitSearch();
+    ASSERT_TRUE(s.settle(*controller));
+    settle();
+}
+
 } // namespace quavolin::test

@@ -27,6 +27,8 @@ public:
 
     // The screen as the navigation opens it, its list and thumbnails built.
     void show();
+    // Types `term` into the search field and submits it, as the user does; the list rebuilt.
+    void search(const QString& term);
     void settle(int ms = 400) { screen.settle(ms); }
     [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
     [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }

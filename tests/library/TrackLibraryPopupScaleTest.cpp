@@ -118,10 +118,7 @@ TEST_P(LibraryScale, ASearchThatHidesEveryEntrySaysSoUnderTheSampleRow)
     settle();
     EXPECT_FALSE(isShown("noMatchMessage"));
 
-    controller->setSearchText("no such song");
-    controller->SubmitSearch();
-    ASSERT_TRUE(s.settle(*controller));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(search("no such song"));
     ASSERT_TRUE(isShown("noMatchMessage"));
     EXPECT_EQ(item("noMatchTitle")->property("text").toString(), "No tracks or setlists match");
     EXPECT_TRUE(isShown("libraryRow0")) << "the sample row stays";
@@ -132,10 +129,7 @@ TEST_P(LibraryScale, ASearchThatHidesEveryEntrySaysSoUnderTheSampleRow)
     EXPECT_NEAR(message->mapToScene({0, 0}).y(), sample->mapToScene({0, sample->height()}).y(), 0.5);
     shot("no-match");
 
-    controller->setSearchText("");
-    controller->SubmitSearch();
-    ASSERT_TRUE(s.settle(*controller));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(search(""));
     EXPECT_FALSE(isShown("noMatchMessage"));
 }
 

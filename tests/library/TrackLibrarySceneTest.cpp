@@ -108,10 +108,7 @@ TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)
     settle();
     EXPECT_FALSE(isShown("entryPopup"));
 
-    controller->setSearchText("c#");
-    controller->SubmitSearch();
-    ASSERT_TRUE(s.settle(*controller));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(search("c#"));
     ASSERT_NE(item("libraryRow2"), nullptr);
     EXPECT_FALSE(item("libraryRow2")->isVisible()) << "River Song has no c#";
     screenshot("search");

@@ -60,19 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PlaylistNameVerdict::TooLong}),
     [](const auto& info) { return info.param.name; });
 
-struct NewNameCase
-{
-    const char* name;
-    QString playlistName;
-    PlaylistNameVerdict verdict;
-};
-
-void PrintTo(const NewNameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class TrackLibraryPlaylistNewNameTest : public ::testing::TestWithParam<NewNameCase>
+class TrackLibraryPlaylistNewNameTest : public ::testing::TestWithParam<NameCase>
 {
 };
 
@@ -95,13 +83,13 @@ TEST_P(TrackLibraryPlaylistNewNameTest, RefusesANameAnotherSetlistHasAndSaysWhic
 
 INSTANTIATE_TEST_SUITE_P(
     AgainstAnIndex, TrackLibraryPlaylistNewNameTest,
-    ::testing::Values(NewNameCase{"Taken", "Friday Set", PlaylistNameVerdict::AlreadyTaken},
-                      NewNameCase{"TakenBySecond", "Acoustic", PlaylistNameVerdict::AlreadyTaken},
-                      NewNameCase{"DiffersInCase", "friday set", PlaylistNameVerdict::Accepted},
-                      NewNameCase{"TrailingSpace", "Friday Set ", PlaylistNameVerdict::Accepted},
+    ::testing::Values(NameCase{"Taken", "Friday Set", PlaylistNameVerdict::AlreadyTaken},
+                      NameCase{"TakenBySecond", "Acoustic", PlaylistNameVerdict::AlreadyTaken},
+                      NameCase{"DiffersInCase", "friday set", PlaylistNameVerdict::Accepted},
+                      NameCase{"TrailingSpace", "Friday Set ", PlaylistNameVerdict::Accepted},
                       // A track entry's empty setlist name is no setlist.
-                      NewNameCase{"EmptyLikeATrackEntry", "", PlaylistNameVerdict::Accepted},
-                      NewNameCase{"NewButUnfit", "a/b", PlaylistNameVerdict::HasPathSeparator}),
+                      NameCase{"EmptyLikeATrackEntry", "", PlaylistNameVerdict::Accepted},
+                      NameCase{"NewButUnfit", "a/b", PlaylistNameVerdict::HasPathSeparator}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
