@@ -31,8 +31,14 @@ public:
     }
 
     [[nodiscard]] double unit() const { return m_canvas ? m_canvas->unit() : kFallbackUnit; }
+    // One pixel of a popup's design at the standard interface scale, as the overlay's panels
+    // measure theirs: popups grow and shrink with the interface scale as the rows do.
+    [[nodiscard]] double px() const { return m_canvas ? m_canvas->unit() / m_canvas->standardUnit() : 1.0; }
     // Taller than wide: the screens' small layout. False without a canvas.
-    [[nodiscard]] bool isPortrait() const { return m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth(); }
+    [[nodiscard]] bool isPortrait() const
+    {
+        return m_canvas && m_canvas->pixelHeight() > m_canvas->pixelWidth();
+    }
 
 private:
     QPointer<UiCanvas> m_canvas;

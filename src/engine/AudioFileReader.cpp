@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
+#include <vector>
 
 namespace quavolin {
 
@@ -52,6 +53,20 @@ AudioFileReader::Format AudioFileReader::formatForPath(const QString& path)
     if (suffix == QLatin1String("ogg"))
         return Format::OggVorbis;
     return Format::Autodetect;
+}
+
+bool AudioFileReader::canOpenAsAudio(const QString& path, QString* error)
+{
+    AudioFileReader reader;
+    if (!reader.open(path, error))
+        return false;
+    // A few frames: enough to tell, cheap even for MP3; libsndfile caps the channel count.
+    constexpr qint64 kProbeFrames = 64;
+    std::vector<float> probe(static_cast<std::size_t>(kProbeFrames * reader.channels()));
+    if (reader.read(probe.data(), kProbeFrames) > 0)
+        return true;
+    *error = QStringLiteral("%1 holds no audio that decodes").arg(path);
+    return false;
 }
 
 AudioFileReader::~AudioFileReader()

@@ -19,6 +19,10 @@ public:
         Autodetect
     };
     [[nodiscard]] static Format formatForPath(const QString& path);
+    // Whether the file opens as audio and its first frames decode, as the decoder will need
+    // them to: checked when a file is added, so that a file that is not audio is refused then
+    // rather than when it is played. On failure `error` says why.
+    [[nodiscard]] static bool canOpenAsAudio(const QString& path, QString* error);
 
     AudioFileReader() = default;
     AudioFileReader(const AudioFileReader&) = delete;

@@ -30,6 +30,8 @@ public:
     void setScaleFactor(double factor);
     // Pixels per layout unit.
     [[nodiscard]] double unit() const;
+    // Pixels per layout unit at the base scale factor.
+    [[nodiscard]] double standardUnit() const { return kBaseScaleFactor * m_pixelsPerUnitPerFactor; }
 
     [[nodiscard]] double pixelWidth() const { return m_pixelWidth; }
     [[nodiscard]] double pixelHeight() const { return m_pixelHeight; }

@@ -23,11 +23,18 @@ TrackLibraryGuidance::TrackLibraryGuidance(QObject* parent) : QObject(parent) {}
 
 void TrackLibraryGuidance::StartIfNotDoneYet()
 {
-    const StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
-    if (!settings.hasSeen1Point1NewFeaturesPopup)
-        TriggerVer1Point1NewFeatPopupMain();
-    if (!settings.hasDoneUserTutTrackLibraryLibExplRoute)
+    StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
+    if (!settings.hasDoneUserTutTrackLibraryLibExplRoute) {
+        // Someone who has not been shown round the library yet has nothing to compare version
+        // 1.1 with, and two layers at once on a first visit bury each other.
+        if (!settings.hasSeen1Point1NewFeaturesPopup) {
+            settings.hasSeen1Point1NewFeaturesPopup = true;
+            saveSettings();
+        }
         StartLibExplRoute();
+    } else if (!settings.hasSeen1Point1NewFeaturesPopup) {
+        TriggerVer1Point1NewFeatPopupMain();
+    }
 }
 
 void TrackLibraryGuidance::StartLibExplRoute()

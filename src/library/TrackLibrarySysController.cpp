@@ -2,6 +2,7 @@
 #include "library/TrackLibrarySysController.h"
 
 #include "core/AssignIfChanged.h"
+#include "core/AudioFileAdmission.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -138,6 +139,7 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
         }
         m_isListShown = true;
     }
+    m_isNoMatchMessageShown = !searchterm.isEmpty() && shown == 0;
     if (GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack) {
         m_sampleEntry = TrackLibrarySampleTrack::entry();
         rows.prepend(TrackLibraryRowRules::sampleRow(m_sampleEntry, small));
@@ -326,7 +328,7 @@ void TrackLibrarySysController::RemAddNewTrackOrPlaylistPopup()
 void TrackLibrarySysController::AddNewPendingTrack()
 {
     if (m_s.fileChooser)
-        m_s.fileChooser->InitFileChoi(ContexFileChoiContTargFileType::AudioWAVAndMP3,
+        m_s.fileChooser->InitFileChoi(ContexFileChoiContTargFileType::AudioWAVAndMP3AndOGG,
                                       ContexFileChoiContTargFileDest::TrackLibEntry,
                                       ContexFileChoiContTargReqOrigin::TrackLib);
     RemAddNewTrackOrPlaylistPopup();
@@ -352,9 +354,10 @@ void TrackLibrarySysController::SubmitNewPendingPlaylistPopup()
         return;
     const StoredTrackLibChange change = m_ops.SubmitBlankPlaylistFromOnlyName(m_newPlaylistName, true);
     if (change == StoredTrackLibChange::Refused) {
-        m_newPlaylistRefusalText = m_newPlaylistName.isEmpty()
-                                       ? tr("Give the setlist a name first.")
-                                       : TrackLibraryPlaylistNameRule::Explanation(m_ops.lastNameVerdict());
+        m_newPlaylistRefusalText =
+            m_newPlaylistName.isEmpty()
+                ? tr("Give the setlist a name first.")
+                : TrackLibraryPlaylistNameRule::Explanation(m_ops.lastNameVerdict(), m_newPlaylistName);
         emit popupsChanged();
     } else if (change == StoredTrackLibChange::Failed) {
         tellFailure(tr("The setlist could not be saved"), m_ops.lastError());
@@ -378,6 +381,8 @@ void TrackLibrarySysController::SubmitNewPendingTrackFromPath(const QString& pat
         qCInfo(lcLibrary) << "no audio file was chosen";
         return;
     }
+    if (!AudioFileAdmission::AdmitOrTell(path))
+        return;
     if (m_ops.SubmitNewPendingTrackFromPath(path, name, isSubStep) == StoredTrackLibChange::Failed)
         tellFailure(tr("The track could not be added"), m_ops.lastError());
 }
@@ -420,6 +425,9 @@ void TrackLibrarySysController::InitTrackLibWithSubTrackFromContWiz(const TrackP
             nav->ChangeScene(A::TrackLibrary);
         return;
     }
+    // The wizard checked the file when it was chosen; it may have changed since.
+    if (!AudioFileAdmission::AdmitOrTell(audioPath))
+        return InitTrackLibrary();
     const QString configPath = StoredDataPaths::trackConfigFile(audioPath);
     const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(config, true);
     QString error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/MainCanvasLink.h"
+#include "core/PickerReceivers.h"
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
@@ -12,7 +13,6 @@
 #include "library/TrackLibraryGuidance.h"
 #include "library/TrackLibraryRowListModel.h"
 #include "library/TrackLibraryThumbPipeline.h"
-#include "core/PickerReceivers.h"
 #include "storage/StoredTrackLibOperations.h"
 
 #include <QMetaObject>
@@ -41,6 +41,10 @@ class TrackLibrarySysController : public QObject,
     Q_PROPERTY(double containerHeight READ containerHeight NOTIFY listChanged)
     // Pixels per layout unit.
     Q_PROPERTY(double unit READ unit NOTIFY unitChanged)
+    // The popups' size unit: one pixel of their design at the standard interface scale.
+    Q_PROPERTY(double px READ px NOTIFY unitChanged)
+    // A search has hidden every entry of the list (the sample row is never hidden).
+    Q_PROPERTY(bool isNoMatchMessageShown READ isNoMatchMessageShown NOTIFY listChanged)
     Q_PROPERTY(bool shouldUseSmallUIVars READ shouldUseSmallUIVars NOTIFY topBarChanged)
     Q_PROPERTY(
         bool hideSearFiltButton READ hideSearFiltButton WRITE setHideSearFiltButton NOTIFY topBarChanged)
@@ -117,6 +121,8 @@ public:
     [[nodiscard]] TrackLibraryRowListModel* rows() { return &m_rows; }
     [[nodiscard]] double containerHeight() const { return m_containerHeight; }
     [[nodiscard]] double unit() const;
+    [[nodiscard]] double px() const { return m_canvas.px(); }
+    [[nodiscard]] bool isNoMatchMessageShown() const { return m_isNoMatchMessageShown; }
     [[nodiscard]] bool shouldUseSmallUIVars() const { return m_shouldUseSmallUIVars; }
     [[nodiscard]] bool hideSearFiltButton() const { return m_hideSearFiltButton; }
     void setHideSearFiltButton(bool hide);
@@ -179,6 +185,7 @@ private:
     bool m_isInitialized = false;
     bool m_isListShown = false;
     double m_containerHeight = 0.0;
+    bool m_isNoMatchMessageShown = false;
 
     bool m_shouldUseSmallUIVars = false;
     bool m_hideSearFiltButton = false;

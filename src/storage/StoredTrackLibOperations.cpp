@@ -56,7 +56,8 @@ StoredTrackLibChange StoredTrackLibOperations::rewriteIndex(Pred keep, StoredTra
     return StoredTrackLibChange::Changed;
 }
 
-StoredTrackLibChange StoredTrackLibOperations::AddNewTrackToStorTrackLib(const QString& audioPath, bool isSubStep)
+StoredTrackLibChange StoredTrackLibOperations::AddNewTrackToStorTrackLib(const QString& audioPath,
+                                                                         bool isSubStep)
 {
     StoredFileReadReport report;
     auto index = m_access.ReadIndex(&report);
@@ -74,12 +75,14 @@ StoredTrackLibChange StoredTrackLibOperations::AddNewTrackToStorTrackLib(const Q
 }
 
 StoredTrackLibChange StoredTrackLibOperations::SubmitNewPendingTrackFromPath(const QString& audioPath,
-                                                                             const QString& name, bool isSubStep)
+                                                                             const QString& name,
+                                                                             bool isSubStep)
 {
     const QString configPath = StoredDataPaths::trackConfigFile(audioPath);
     // An existing configuration is kept: a track that comes back keeps its cues.
     if (!files::exists(configPath)) {
-        const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(blankTrackConfig(name), true);
+        const QString text =
+            TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(blankTrackConfig(name), true);
         QString error;
         if (!files::writeWholeFile(configPath, text.toUtf8(), &error))
             return fail(error);
@@ -110,6 +113,13 @@ StoredTrackLibChange StoredTrackLibOperations::SubmitBlankPlaylistFromOnlyName(c
 
     StoredTrackLibChange change = StoredTrackLibChange::Unchanged;
     if (m_scanDirType == TrackLibraryScanDirType::PersistentDataPath) {
+        StoredFileReadReport report;
+        const auto index = m_access.ReadIndex(&report);
+        if (!index)
+            return fail(report.error);
+        m_lastNameVerdict = TrackLibraryPlaylistNameRule::CheckNew(name, *index);
+        if (m_lastNameVerdict != PlaylistNameVerdict::Accepted)
+            return StoredTrackLibChange::Refused;
         const QString file = StoredDataPaths::playlistFile(m_access.dataDir(), name);
         QString error;
         if (!files::exists(file) &&
@@ -129,7 +139,8 @@ StoredTrackLibChange StoredTrackLibOperations::RemoveTrackFromStorTrackLib(const
     StoredTrackLibRuntimeRep kept;
     const auto change = rewriteIndex(
         [&](const StoredTrackLibRuntimeRep& index, qsizetype i) {
-            return index.entTypes[i] != StoredTrackLibRuntimeRep::trackKind() || index.trackTypeFileLocs[i] != audioPath;
+            return index.entTypes[i] != StoredTrackLibRuntimeRep::trackKind() ||
+                   index.trackTypeFileLocs[i] != audioPath;
         },
         &kept);
     if (change == StoredTrackLibChange::Failed)
@@ -162,10 +173,10 @@ StoredTrackLibChange StoredTrackLibOperations::RemoveTrackFromStorTrackLib(const
 
 StoredTrackLibChange StoredTrackLibOperations::RemovePlaylistFromStorTrackLib(const QString& name)
 {
-    const auto change = rewriteIndex(
-        [&](const StoredTrackLibRuntimeRep& index, qsizetype i) {
-            return index.entTypes[i] != StoredTrackLibRuntimeRep::playlistKind() || index.playlistTypeNames[i] != name;
-        });
+    const auto change = rewriteIndex([&](const StoredTrackLibRuntimeRep& index, qsizetype i) {
+        return index.entTypes[i] != StoredTrackLibRuntimeRep::playlistKind() ||
+               index.playlistTypeNames[i] != name;
+    });
     if (change == StoredTrackLibChange::Changed)
         refresh();
     return change;

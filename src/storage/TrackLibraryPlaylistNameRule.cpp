@@ -22,11 +22,27 @@ PlaylistNameVerdict TrackLibraryPlaylistNameRule::Check(const QString& name)
     return PlaylistNameVerdict::Accepted;
 }
 
-QString TrackLibraryPlaylistNameRule::Explanation(PlaylistNameVerdict verdict)
+PlaylistNameVerdict TrackLibraryPlaylistNameRule::CheckNew(const QString& name,
+                                                           const StoredTrackLibRuntimeRep& index)
+{
+    // Names are told apart exactly: "Live" and "live" are two setlists.
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (index.entTypes[i] == StoredTrackLibRuntimeRep::playlistKind() &&
+            index.playlistTypeNames[i] == name)
+            return PlaylistNameVerdict::AlreadyTaken;
+    }
+    return Check(name);
+}
+
+QString TrackLibraryPlaylistNameRule::Explanation(PlaylistNameVerdict verdict, const QString& name)
 {
     switch (verdict) {
     case PlaylistNameVerdict::Accepted:
         return {};
+    case PlaylistNameVerdict::AlreadyTaken:
+        return QStringLiteral(
+                   "Your library already has a setlist called \u201C%1\u201D. Please choose another name.")
+            .arg(name);
     case PlaylistNameVerdict::HasPathSeparator:
         return QStringLiteral("A setlist name cannot contain \"/\" or \"\\\".");
     case PlaylistNameVerdict::HasNulCharacter:

@@ -221,14 +221,9 @@ void ContWizardSetlistCrea::setListHeight()
 std::optional<QString> ContWizardSetlistCrea::SetlistNameProblem(const StoredTrackLibRuntimeRep& index) const
 {
     const QString& name = currSetlistNameChoiForSetlistCrea;
-    // Names are told apart exactly: "Live" and "live" are two setlists.
-    if (index.playlistTypeNames.contains(name, Qt::CaseSensitive)) {
-        return tr("Your library already has a setlist called \u201C%1\u201D. Please choose another name.")
-            .arg(name);
-    }
-    const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::Check(name);
+    const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::CheckNew(name, index);
     if (verdict != PlaylistNameVerdict::Accepted)
-        return TrackLibraryPlaylistNameRule::Explanation(verdict);
+        return TrackLibraryPlaylistNameRule::Explanation(verdict, name);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "wizard/ContWizardSysController.h"
 
 #include "core/AssignIfChanged.h"
+#include "core/AudioFileAdmission.h"
 #include "core/BuildSettings.h"
 #include "core/ExternalAddressOpener.h"
 #include "core/GenLoadOvController.h"
@@ -244,6 +245,8 @@ void ContWizardSysController::CheckNewFilePathChoiForTrackCreaExists(const QStri
         qCInfo(lcWizard) << "no audio file was chosen";
         return;
     }
+    if (!AudioFileAdmission::AdmitOrTell(path))
+        return;
     if (!files::exists(StoredDataPaths::trackConfigFile(path))) {
         SetCurrFilePathChoiForTrackCrea(path, name);
         return;

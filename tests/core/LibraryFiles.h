@@ -8,6 +8,7 @@
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayConfig.h"
 #include "storage/TrackPlayJSONConfConverter.h"
+#include "support/AudioTestFiles.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 namespace quavolin::test {
 
 // A library on disk as the app keeps it, for a test to write and read back: the index and the
-// setlists in the "data" folder, audio placeholders with their configurations beside them in
+// setlists in the "data" folder, short audio files with their configurations beside them in
 // the "music" folder.
 class LibraryFiles
 {
@@ -32,11 +33,12 @@ public:
         return m_root + QStringLiteral("/music/") + fileName;
     }
 
-    // An audio placeholder in the music folder and its configuration beside it; the audio path.
+    // A short audio file in the music folder, of the kind its extension names, and its
+    // configuration beside it; the audio path.
     QString addTrack(const QString& fileName, const TrackPlayConfig& config) const
     {
         const QString path = musicPath(fileName);
-        EXPECT_TRUE(files::writeWholeFile(path, QByteArrayLiteral("RIFF")));
+        writeAudio(path);
         const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(config, true);
         EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::trackConfigFile(path), text.toUtf8()));
         return path;
@@ -82,6 +84,12 @@ public:
         const auto rep = StoredTrackLibJSONConverter::FromJSON(text.value_or(QString()));
         EXPECT_TRUE(rep.has_value());
         return rep.value_or(StoredTrackLibRuntimeRep{});
+    }
+
+    // A tenth of a second of the kind of audio the extension names.
+    static void writeAudio(const QString& path)
+    {
+        writeSine(path, audioFileKindForPath(path), 0.1, 22050, 1);
     }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AudioDecoder.h"
-#include "AudioTestFiles.h"
+#include "engine/AudioFileReader.h"
+#include "support/AudioTestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -50,6 +51,16 @@ protected:
         EXPECT_EQ(answers.back().id, id);
         return answers.back();
     }
+    // The check made when a file is added says what the decoder will do with it.
+    static void expectCheckAgrees(const QString& file, const Answer& answer)
+    {
+        QString error;
+        EXPECT_EQ(AudioFileReader::canOpenAsAudio(file, &error), answer.clip != nullptr)
+            << error.toStdString();
+        if (!answer.clip) {
+            EXPECT_TRUE(error.contains(file)) << error.toStdString();
+        }
+    }
 
     // Waits for the decoder to finish, checking on the way that it only ever publishes more.
     static void waitUntilDecoded(const AudioClip& clip)
@@ -94,6 +105,7 @@ TEST_P(AudioDecoderFormatTest, HandsOutTheClipWithItsFullLengthThenFillsItWithTh
 
     const Answer answer = load(path(c.file));
     ASSERT_TRUE(answer.clip) << answer.error.toStdString();
+    expectCheckAgrees(path(c.file), answer);
     const AudioClip& clip = *answer.clip;
     EXPECT_EQ(clip.frames(), frames);
     EXPECT_EQ(clip.sampleRate(), c.sampleRate);
@@ -143,6 +155,7 @@ TEST_P(AudioDecoderExtensionTest, TheLowerCasedExtensionNamesTheDecoderAndOtherN
     if (!c.decodes) {
         EXPECT_TRUE(answer.error.contains(path(c.file))) << answer.error.toStdString();
     }
+    expectCheckAgrees(path(c.file), answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,13 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"Mp3NamedOgg", "mpeg.ogg", AudioFileKind::Mp3, false},
                       ExtensionCase{"OggNamedWav", "vorbis.wav", AudioFileKind::Ogg, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-AudioFileKind kindOf(const QString& file)
-{
-    if (file.endsWith(QLatin1String(".mp3")))
-        return AudioFileKind::Mp3;
-    return file.endsWith(QLatin1String(".ogg")) ? AudioFileKind::Ogg : AudioFileKind::Wav;
-}
 
 QByteArray noise(int size)
 {
@@ -192,6 +198,7 @@ TEST_P(AudioDecoderFailureTest, ReachesTheCallerAsAFailureNamingTheFile)
     const Answer answer = load(path(c.file));
     EXPECT_EQ(answer.clip, nullptr);
     EXPECT_TRUE(answer.error.contains(path(c.file))) << answer.error.toStdString();
+    expectCheckAgrees(path(c.file), answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioDecoderFailureTest,
@@ -208,7 +215,9 @@ TEST_F(AudioDecoderTest, AWavHeaderWithoutSamplesIsAFailure)
     constexpr qint64 kWavHeaderBytes = 44;
     writeSine(path("short.wav"), AudioFileKind::Wav, 0.5);
     QFile(path("short.wav")).resize(kWavHeaderBytes);
-    EXPECT_EQ(load(path("short.wav")).clip, nullptr);
+    const Answer answer = load(path("short.wav"));
+    EXPECT_EQ(answer.clip, nullptr);
+    expectCheckAgrees(path("short.wav"), answer);
 }
 
 class AudioDecoderTruncationTest : public AudioDecoderTest, public ::testing::WithParamInterface<const char*>
@@ -220,7 +229,7 @@ TEST_P(AudioDecoderTruncationTest, AFileCutShortGivesAShorterClipThatEndsWhereTh
     constexpr int kRate = 44100;
     constexpr double kSeconds = 4;
     const QString file = path(QString::fromLatin1(GetParam()));
-    writeSine(file, kindOf(file), kSeconds, kRate);
+    writeSine(file, audioFileKindForPath(file), kSeconds, kRate);
     truncateFile(file, 0.7);
     const Answer answer = load(file);
     ASSERT_TRUE(answer.clip) << answer.error.toStdString();

@@ -3,26 +3,30 @@
 #include "LibraryTestBase.h"
 
 #include "engine/FileHelpers.h"
+#include "support/AudioTestFiles.h"
+
 #include "storage/StoredDataPaths.h"
 #include "storage/TrackPlayJSONConfConverter.h"
+#include <QFileInfo>
 
 using namespace quavolin;
 using test::LibraryTestBase;
 
 namespace {
 
+TrackPlayConfig wizardConfig(const QString& name)
+{
+    TrackPlayConfig c;
+    c.targName = name;
+    c.targBPM = QStringLiteral("100");
+    c.targKey = QStringLiteral("A Minor");
+    c.targTags = {QStringLiteral("new")};
+    return c;
+}
+
 class LibraryChanges : public LibraryTestBase
 {
 protected:
-    static TrackPlayConfig wizardConfig(const QString& name)
-    {
-        TrackPlayConfig c;
-        c.targName = name;
-        c.targBPM = QStringLiteral("100");
-        c.targKey = QStringLiteral("A Minor");
-        c.targTags = {QStringLiteral("new")};
-        return c;
-    }
     // What the navigation does for a directive: a fresh library screen and its initialiser.
     void arriveWith(const std::function<void(TrackLibrarySysController&)>& init)
     {
@@ -87,7 +91,7 @@ TEST_F(LibraryChanges, AWizardTrackReplacesAnOldConfigurationAndOpensTheEditorOn
 TEST_F(LibraryChanges, AWizardTrackWithTheLibraryExitReloadsTheLibrary)
 {
     const QString path = s.musicPath("song.wav");
-    ASSERT_TRUE(files::writeWholeFile(path, "RIFF"));
+    s.writeAudio(path);
     arriveWith([&](TrackLibrarySysController& c) {
         c.InitTrackLibWithSubTrackFromContWiz(wizardConfig("Fresh"), path, true);
     });
@@ -186,8 +190,32 @@ TEST_F(LibraryChanges, NewPlaylistOkWithAnEmptyOrBadNameExplainsAndWritesNothing
     controller->SubmitNewPendingPlaylistPopup();
     EXPECT_TRUE(controller->isNewPlaylistPopupActive());
     EXPECT_EQ(controller->newPlaylistRefusalText(),
-              TrackLibraryPlaylistNameRule::Explanation(PlaylistNameVerdict::HasPathSeparator));
+              TrackLibraryPlaylistNameRule::Explanation(PlaylistNameVerdict::HasPathSeparator, "a/b"));
     EXPECT_EQ(s.index().size(), 0);
+}
+
+TEST_F(LibraryChanges, NewPlaylistOkWithANameTheLibraryHasIsRefusedAsTheWizardRefusesIt)
+{
+    const QString track = s.addTrack("one.wav", "One");
+    s.writePlaylist("Gig", {track});
+    s.writeIndex({track, "Playlist:Gig"});
+    open();
+    controller->AddNewPendingPlaylist();
+    controller->setNewPlaylistName("Gig");
+    controller->SubmitNewPendingPlaylistPopup();
+    ASSERT_TRUE(s.settle(*controller));
+    EXPECT_TRUE(controller->isNewPlaylistPopupActive());
+    EXPECT_EQ(controller->newPlaylistRefusalText(),
+              TrackLibraryPlaylistNameRule::Explanation(PlaylistNameVerdict::AlreadyTaken, "Gig"));
+    EXPECT_TRUE(controller->newPlaylistRefusalText().contains("\u201CGig\u201D"));
+    EXPECT_EQ(s.index().playlistTypeNames, (QStringList{"", "Gig"})) << "one row for one file";
+    EXPECT_EQ(shownNames(), (QStringList{"One", "Gig"}));
+
+    controller->setNewPlaylistName("gig");
+    controller->SubmitNewPendingPlaylistPopup();
+    ASSERT_TRUE(s.settle(*controller));
+    EXPECT_FALSE(controller->isNewPlaylistPopupActive()) << "names differ in case are two setlists";
+    EXPECT_EQ(shownNames(), (QStringList{"One", "Gig", "gig"}));
 }
 
 TEST_F(LibraryChanges, NewPlaylistOkStoresABlankSetlistAndKeepsTheNameForNextTime)
@@ -215,13 +243,14 @@ TEST_F(LibraryChanges, AddingAnAudioFileGoesThroughTheChooserAndKeepsAnExistingC
     controller->AddNewPendingTrack();
     EXPECT_FALSE(controller->isAddNewPopupActive());
     EXPECT_TRUE(s.fileChooser.isCurrActive());
+    // The same three kinds as the wizard asks for.
     EXPECT_EQ(s.fileChooser.currContexFileChoiContTargFileType(),
-              ContexFileChoiContTargFileType::AudioWAVAndMP3);
+              ContexFileChoiContTargFileType::AudioWAVAndMP3AndOGG);
     EXPECT_EQ(s.fileChooser.currContexFileChoiContTargReqOrigin(), ContexFileChoiContTargReqOrigin::TrackLib);
     s.fileChooser.CancelFileChoi();
 
     const QString plain = s.musicPath("plain.wav");
-    ASSERT_TRUE(files::writeWholeFile(plain, "RIFF"));
+    s.writeAudio(plain);
     controller->SubmitNewPendingTrackFromPath(plain, "plain.wav", false);
     controller->SubmitNewPendingTrackFromPath(configured, "configured.wav", false);
     controller->SubmitNewPendingTrackFromPath({}, {}, false);
@@ -229,5 +258,65 @@ TEST_F(LibraryChanges, AddingAnAudioFileGoesThroughTheChooserAndKeepsAnExistingC
     EXPECT_EQ(shownNames(), (QStringList{"plain.wav", "Kept Name"}));
     EXPECT_EQ(rowNamed("Kept Name").tempoText, "90 BPM");
 }
+
+// ---- A file that is not audio ------------------------------------------------------------------
+
+struct AddWay
+{
+    const char* name;
+    std::function<void(TrackLibrarySysController&, const QString& path)> add;
+};
+
+void PrintTo(const AddWay& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class NotAudio : public LibraryChanges, public ::testing::WithParamInterface<AddWay>
+{
+};
+
+// Random bytes behind ".wav": refused with a notice naming the file, nothing written.
+TEST_P(NotAudio, IsRefusedWithANoticeAndLeavesNoTrace)
+{
+    const QString kept = s.addTrack("kept.wav", "Kept");
+    s.writeIndex({kept});
+    const QString noise = s.musicPath("noise.wav");
+    QByteArray bytes(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919 + 13) % 251);
+    test::writeBytes(noise, bytes);
+
+    arriveWith([&](TrackLibrarySysController& c) { GetParam().add(c, noise); });
+    ASSERT_TRUE(s.settle(*controller));
+    EXPECT_TRUE(s.notice.isActive());
+    EXPECT_TRUE(s.notice.text().contains("\u201Cnoise.wav\u201D")) << s.notice.text().toStdString();
+    EXPECT_EQ(s.index().trackTypeFileLocs, QStringList{kept});
+    EXPECT_FALSE(files::exists(StoredDataPaths::trackConfigFile(noise)));
+    EXPECT_EQ(shownNames(), QStringList{"Kept"}) << "the list stays usable";
+
+    // The same way takes real audio of each kind.
+    for (const char* name : {"real.wav", "real.mp3", "real.ogg"}) {
+        const QString real = s.musicPath(name);
+        s.writeAudio(real);
+        arriveWith([&](TrackLibrarySysController& c) { GetParam().add(c, real); });
+        ASSERT_TRUE(s.settle(*controller));
+        EXPECT_TRUE(s.index().trackTypeFileLocs.contains(real)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NotAudio,
+                         ::testing::Values(AddWay{"FromTheChooser",
+                                                  [](TrackLibrarySysController& c, const QString& path) {
+                                                      c.InitTrackLibrary();
+                                                      c.SubmitNewPendingTrackFromPath(
+                                                          path, QFileInfo(path).fileName(), false);
+                                                  }},
+                                           AddWay{"FromTheWizard",
+                                                  [](TrackLibrarySysController& c, const QString& path) {
+                                                      c.InitTrackLibWithSubTrackFromContWiz(
+                                                          wizardConfig("Noise"), path, true);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -33,13 +33,47 @@ protected:
     TrackLibraryGuidance& g() { return *controller->guidance(); }
 };
 
-TEST_F(Guidance, ANewInstallationShowsThePopupAndTheRouteFromItsFirstPanel)
+struct VisitCase
 {
+    const char* name;
+    bool hasDoneRoute;
+    bool hasSeenPopup;
+    bool showsPopup;
+    bool showsRoute;
+};
+
+class Visit : public Guidance, public ::testing::WithParamInterface<VisitCase>
+{
+};
+
+// A first visit gets the route alone, the popup marked as seen for good: the two layers at
+// once bury each other, and a new user has no earlier version to compare with.
+TEST_P(Visit, ShowsThePopupOnlyToSomeoneWhoHasBeenShownRound)
+{
+    GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = GetParam().hasDoneRoute;
+    GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = GetParam().hasSeenPopup;
     open();
-    EXPECT_TRUE(g().isNewFeaturesPopupActive());
-    EXPECT_TRUE(g().isUserTutActive());
-    EXPECT_EQ(g().currLibExplRoutePanel(), 1);
+    EXPECT_EQ(g().isNewFeaturesPopupActive(), GetParam().showsPopup);
+    EXPECT_EQ(g().isUserTutActive(), GetParam().showsRoute);
+    EXPECT_EQ(g().currLibExplRoutePanel(), GetParam().showsRoute ? 1 : 0);
+    if (!GetParam().hasDoneRoute) {
+        EXPECT_TRUE(GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup);
+        EXPECT_EQ(stored().hasSeen1Point1NewFeaturesPopupBinBool, 1);
+
+        // Leaving mid-route brings the route back, but not the popup.
+        controller = s.makeController();
+        controller->InitTrackLibrary();
+        EXPECT_TRUE(g().isUserTutActive());
+        EXPECT_FALSE(g().isNewFeaturesPopupActive());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, Visit,
+                         ::testing::Values(VisitCase{"FirstVisit", false, false, false, true},
+                                           VisitCase{"RouteLeftHalfway", false, true, false, true},
+                                           VisitCase{"EarlierUser", true, false, true, false},
+                                           VisitCase{"BothDone", true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Guidance, TheRouteRunsItsFourPanelsAndIsSavedAsDone)
 {
@@ -83,7 +117,9 @@ class NewFeatures : public Guidance, public ::testing::WithParamInterface<PopupE
 TEST_P(NewFeatures, CloseForGoodEitherWay)
 {
     s.platform.openUrlSucceeds = GetParam().browserOpens;
+    GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = true;
     open();
+    ASSERT_TRUE(g().isNewFeaturesPopupActive());
     if (GetParam().moreInfo)
         g().OpenVer1Point1NewFeatMoreInfo();
     else
@@ -92,7 +128,7 @@ TEST_P(NewFeatures, CloseForGoodEitherWay)
     EXPECT_EQ(s.platform.openedUrls,
               GetParam().moreInfo ? QStringList{build::releaseNotesUrl()} : QStringList());
     EXPECT_EQ(stored().hasSeen1Point1NewFeaturesPopupBinBool, 1);
-    EXPECT_TRUE(g().isUserTutActive()) << "the route is not touched";
+    EXPECT_FALSE(g().isUserTutActive()) << "the route stays done";
     // Without a browser the address is shown to be copied, so the tap does something visible.
     EXPECT_EQ(s.notice.isActive(), !GetParam().browserOpens);
     if (!GetParam().browserOpens) {

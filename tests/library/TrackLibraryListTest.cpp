@@ -85,6 +85,7 @@ TEST_F(LibraryList, TheSampleRowComesFirstAndIsNeverFiltered)
     refresh("no such thing");
     EXPECT_EQ(shownNames(), QStringList{"Sample Track"});
     EXPECT_EQ(controller->containerHeight(), 25.0);
+    EXPECT_TRUE(controller->isNoMatchMessageShown()) << "the sample row is no match";
 }
 
 TEST_F(LibraryList, ATermThatHidesEveryRowLeavesNoHeight)
@@ -95,6 +96,23 @@ TEST_F(LibraryList, ATermThatHidesEveryRowLeavesNoHeight)
     EXPECT_EQ(rows().size(), 3) << "hidden rows stay in the list";
     EXPECT_EQ(shownNames(), QStringList());
     EXPECT_EQ(controller->containerHeight(), 0.0);
+    EXPECT_TRUE(controller->isNoMatchMessageShown());
+}
+
+TEST_F(LibraryList, TheNoMatchMessageSaysOnlyThatASearchHidEverything)
+{
+    writeMixedLibrary();
+    open();
+    EXPECT_FALSE(controller->isNoMatchMessageShown()) << "no search yet";
+    refresh("C#");
+    EXPECT_FALSE(controller->isNoMatchMessageShown()) << "one entry matches";
+    refresh("no such thing");
+    EXPECT_TRUE(controller->isNoMatchMessageShown());
+    // The field's text alone changes nothing until the search is made.
+    controller->setSearchText("");
+    EXPECT_TRUE(controller->isNoMatchMessageShown());
+    refresh("");
+    EXPECT_FALSE(controller->isNoMatchMessageShown());
 }
 
 TEST_F(LibraryList, SearchingFindsKeysAndColourTagsInAnyCaseAndStripesKeepTheirEntry)

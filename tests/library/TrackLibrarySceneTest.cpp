@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's QML offscreen over a small library, in landscape and in portrait, with its
-// popups, the tutorial and the file chooser's panel above it; any QML warning fails. With
+// popups, the tutorial and the app's overlay above it; any QML warning fails. With
 // QUAVOLIN_SCREENSHOT_DIR set, every state shown is saved there as library-<state>-<size>.png.
-#include "LibraryTestBase.h"
-#include "support/LogCatcher.h"
-#include "support/ScreenSize.h"
-#include "support/ScreenWindow.h"
+#include "LibraryScreen.h"
 #include "pickers/ContexFileChoiDialogDriver.h"
 
 #include "engine/FileHelpers.h"
-#include "library/TrackLibraryScene.h"
 
 #include <QDir>
 #include <QPainter>
@@ -19,20 +15,12 @@ using namespace quavolin;
 
 namespace {
 
-const QUrl kChooserPanel(QStringLiteral("qrc:/qt/qml/Quavolin/Pickers/ContexFileChoiPanel.qml"));
-
 using test::ScreenSize;
 
-class TrackLibrarySceneView : public ::testing::TestWithParam<ScreenSize>
+class TrackLibrarySceneView : public ::testing::TestWithParam<ScreenSize>, public test::LibraryScreen
 {
 protected:
-    TrackLibrarySceneView() { GetParam().sizeCanvas(s.canvas); }
-    ~TrackLibrarySceneView() override
-    {
-        screen.clear();
-        controller.reset();
-        EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
-    }
+    TrackLibrarySceneView() : LibraryScreen(GetParam(), QStringLiteral("library-")) {}
 
     // A picture with some life in it, so thumbnails read as thumbnails.
     QString picture(const QString& name, QColor from, QColor to, int w = 320, int h = 200)
@@ -98,31 +86,6 @@ protected:
         entries << track("soundcheck.wav", "Soundcheck", "0", "", {"tech"});
         s.writeIndex(entries);
     }
-    void show()
-    {
-        controller = s.makeController();
-        ASSERT_NO_FATAL_FAILURE(screen.addLayer(TrackLibraryScene::qmlUrl(), controller.get()));
-        ASSERT_NO_FATAL_FAILURE(screen.addLayer(kChooserPanel, &s.fileChooser));
-
-        // As the scene host does: the screen's controller stands under its tag.
-        const QString tag = SceneNames::controllerTag(SceneNames::trackLibrary());
-        s.tags.remove(tag, s.scenes.screen(SceneNames::trackLibrary()));
-        s.tags.add(tag, controller.get());
-
-        controller->InitTrackLibrary();
-        ASSERT_TRUE(s.settle(*controller));
-    }
-    void settle(int ms = 400) { screen.settle(ms); }
-    [[nodiscard]] QQuickItem* item(const char* name) const { return screen.item(name); }
-    [[nodiscard]] bool isShown(const char* name) const { return screen.isShown(name); }
-    void click(const char* name) { screen.click(name); }
-    void screenshot(const QString& name) { screen.screenshot(name); }
-
-    LogCatcher log;
-    test::LibraryServices s;
-    test::ScreenWindow screen{GetParam().size(), QStringLiteral("library-"), GetParam().shotSuffix(),
-                              [this] { s.step(); }};
-    std::unique_ptr<TrackLibrarySysController> controller;
 };
 
 TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)
@@ -145,28 +108,34 @@ TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)
     settle();
     EXPECT_FALSE(isShown("entryPopup"));
 
-    controller->setSearchText("c#");
-    controller->SubmitSearch();
-    ASSERT_TRUE(s.settle(*controller));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(search("c#"));
     ASSERT_NE(item("libraryRow2"), nullptr);
     EXPECT_FALSE(item("libraryRow2")->isVisible()) << "River Song has no c#";
     screenshot("search");
 }
 
-TEST_P(TrackLibrarySceneView, TheNewFeaturesPopupAndTheTutorial)
+TEST_P(TrackLibrarySceneView, TheNewFeaturesPopupForSomeoneWhoKnowsTheLibrary)
+{
+    writeLibrary();
+    GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = false;
+    show();
+    settle();
+    EXPECT_TRUE(isShown("newFeaturesPopup"));
+    EXPECT_FALSE(isShown("tutorialLayer"));
+    screenshot("new-features");
+    click("newFeaturesOk");
+    settle();
+    EXPECT_FALSE(isShown("newFeaturesPopup"));
+}
+
+TEST_P(TrackLibrarySceneView, TheTutorialAloneOnAFirstVisit)
 {
     writeLibrary();
     GlobalStatics::currActStorAppSettRuntRep.hasSeen1Point1NewFeaturesPopup = false;
     GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = false;
     show();
     settle();
-    EXPECT_TRUE(isShown("newFeaturesPopup"));
-    screenshot("new-features");
-    click("newFeaturesOk");
-    settle();
     EXPECT_FALSE(isShown("newFeaturesPopup"));
-
     for (int panel = 1; panel <= 4; ++panel) {
         const QByteArray name = "tutorialPanel" + QByteArray::number(panel);
         EXPECT_TRUE(isShown(name.constData())) << name.constData();
@@ -203,7 +172,7 @@ TEST_P(TrackLibrarySceneView, AddingATrackFromAFileAndANewSetlist)
     const QString music = s.dir.filePath("music");
     QDir(music).mkpath("Live Sets");
     QDir(music).mkpath("Demos");
-    ASSERT_TRUE(files::writeWholeFile(music + "/new-song.wav", "RIFF"));
+    s.writeAudio(music + "/new-song.wav");
     s.fileChooser.desktopDevTestFolder = music;
     GlobalStatics::targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
     click("addAudioFileButton");
@@ -234,7 +203,7 @@ TEST_P(TrackLibrarySceneView, AddingATrackThroughTheReadyMadeDialog)
 {
     writeLibrary();
     const QString newSong = s.musicPath("added-later.wav");
-    ASSERT_TRUE(files::writeWholeFile(newSong, "RIFF"));
+    s.writeAudio(newSong);
     s.platform.documentsPath = s.dir.filePath("music");
     s.fileChooser.useReadyFileBrowsInstead = true;
     show();
@@ -244,9 +213,10 @@ TEST_P(TrackLibrarySceneView, AddingATrackThroughTheReadyMadeDialog)
     settle();
     click("addNewTrack");
     settle();
-    // Audio of the two kinds only: no configurations, pictures or Ogg files.
-    const QStringList audio{"added-later.wav", "anthem.mp3", "ballad.wav",     "encore.mp3", "first-dance.wav",
-                            "midnight.wav",    "river.mp3",  "soundcheck.wav", "warmup.wav"};
+    // Audio of the three kinds only: no configurations or pictures.
+    const QStringList audio{"added-later.wav", "anthem.mp3", "ballad.wav",   "encore.mp3",
+                            "first-dance.wav", "funk.ogg",   "midnight.wav", "river.mp3",
+                            "soundcheck.wav",  "warmup.wav"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return user.listedFiles() == audio; }))
         << user.listedFiles().join(", ").toStdString();
     screenshot("file-dialog");

@@ -118,16 +118,31 @@ TEST_F(StoredTrackLibOperationsTest, ABlankPlaylistGetsItsFileAndAnEntry)
     EXPECT_EQ(popupCloses, 1);
 }
 
-TEST_F(StoredTrackLibOperationsTest, ABlankPlaylistOverAnExistingFileKeepsTheFileAndAddsAnotherEntry)
+TEST_F(StoredTrackLibOperationsTest, ABlankPlaylistOverAnUnlistedFileKeepsTheFileAndAddsAnEntry)
 {
     folder.writePlaylist("Set", {"/m/a.mp3"});
-    folder.writeIndex(rep({{"Playlist", "Set"}}));
+    folder.writeIndex(rep({{"Track", "/m/a.mp3"}}));
     const QByteArray before = folder.contents(folder.playlistPath("Set"));
 
     ASSERT_EQ(ops.SubmitBlankPlaylistFromOnlyName("Set", false), StoredTrackLibChange::Changed);
     EXPECT_EQ(folder.contents(folder.playlistPath("Set")), before);
-    EXPECT_EQ(folder.index(), rep({{"Playlist", "Set"}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.index(), rep({{"Track", "/m/a.mp3"}, {"Playlist", "Set"}}));
     EXPECT_EQ(popupCloses, 0);
+}
+
+TEST_F(StoredTrackLibOperationsTest, ABlankPlaylistWithANameTheIndexHasIsRefusedAndWritesNothing)
+{
+    // Two entries of one name would share one file: removing either would remove both.
+    folder.writePlaylist("Set", {"/m/a.mp3"});
+    folder.writeIndex(rep({{"Track", "/m/a.mp3"}, {"Playlist", "Set"}}));
+    folder.ageAllFiles();
+
+    EXPECT_EQ(ops.SubmitBlankPlaylistFromOnlyName("Set", true), StoredTrackLibChange::Refused);
+    EXPECT_EQ(ops.lastNameVerdict(), PlaylistNameVerdict::AlreadyTaken);
+    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
+    EXPECT_EQ(folder.index(), rep({{"Track", "/m/a.mp3"}, {"Playlist", "Set"}}));
+    EXPECT_EQ(popupCloses, 0);
+    EXPECT_EQ(refreshes, 0);
 }
 
 TEST_F(StoredTrackLibOperationsTest, OutsideThePersistentDataPathNoPlaylistIsStoredButThePopupCloses)

@@ -31,7 +31,7 @@ TEST_P(TrackLibraryPlaylistNameRuleTest, AcceptsOnlyNamesThatStayOneFileName)
 {
     const PlaylistNameVerdict verdict = TrackLibraryPlaylistNameRule::Check(GetParam().playlistName);
     EXPECT_EQ(verdict, GetParam().verdict);
-    EXPECT_EQ(TrackLibraryPlaylistNameRule::Explanation(verdict).isEmpty(),
+    EXPECT_EQ(TrackLibraryPlaylistNameRule::Explanation(verdict, GetParam().playlistName).isEmpty(),
               verdict == PlaylistNameVerdict::Accepted);
 }
 
@@ -58,6 +58,38 @@ INSTANTIATE_TEST_SUITE_P(
                  PlaylistNameVerdict::Accepted},
         NameCase{"FourByteTooLong", QString::fromUtf8("🎸").repeated(kLongestName / 4) + "x",
                  PlaylistNameVerdict::TooLong}),
+    [](const auto& info) { return info.param.name; });
+
+class TrackLibraryPlaylistNewNameTest : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(TrackLibraryPlaylistNewNameTest, RefusesANameAnotherSetlistHasAndSaysWhich)
+{
+    StoredTrackLibRuntimeRep index;
+    index.appendTrack("/music/a.wav");
+    index.appendPlaylist("Friday Set");
+    index.appendPlaylist("Acoustic");
+    const PlaylistNameVerdict verdict =
+        TrackLibraryPlaylistNameRule::CheckNew(GetParam().playlistName, index);
+    EXPECT_EQ(verdict, GetParam().verdict);
+    const QString why = TrackLibraryPlaylistNameRule::Explanation(verdict, GetParam().playlistName);
+    if (verdict == PlaylistNameVerdict::AlreadyTaken) {
+        EXPECT_TRUE(
+            why.contains(QStringLiteral("\u201C") + GetParam().playlistName + QStringLiteral("\u201D")))
+            << why.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AgainstAnIndex, TrackLibraryPlaylistNewNameTest,
+    ::testing::Values(NameCase{"Taken", "Friday Set", PlaylistNameVerdict::AlreadyTaken},
+                      NameCase{"TakenBySecond", "Acoustic", PlaylistNameVerdict::AlreadyTaken},
+                      NameCase{"DiffersInCase", "friday set", PlaylistNameVerdict::Accepted},
+                      NameCase{"TrailingSpace", "Friday Set ", PlaylistNameVerdict::Accepted},
+                      // A track entry's empty setlist name is no setlist.
+                      NameCase{"EmptyLikeATrackEntry", "", PlaylistNameVerdict::Accepted},
+                      NameCase{"NewButUnfit", "a/b", PlaylistNameVerdict::HasPathSeparator}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -22,10 +22,14 @@ ScreenWindow::ScreenWindow(QSize size, QString shotPrefix, QString shotSuffix, s
 
 void ScreenWindow::addLayer(const QUrl& url, QObject* controller)
 {
+    addLayer(url, {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}});
+}
+
+void ScreenWindow::addLayer(const QUrl& url, const QVariantMap& properties)
+{
     QQmlComponent component(&m_engine, url);
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    QObject* made = component.createWithInitialProperties(
-        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}});
+    QObject* made = component.createWithInitialProperties(properties);
     ASSERT_NE(made, nullptr) << component.errorString().toStdString();
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
     QQuickItem* layer = m_layers.emplace_back(qobject_cast<QQuickItem*>(made)).get();

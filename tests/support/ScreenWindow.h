@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,9 +25,13 @@ public:
 
     // A layer above the others, made from `url` with its `controller` property set.
     void addLayer(const QUrl& url, QObject* controller);
+    // A layer above the others, made from `url` with these initial properties.
+    void addLayer(const QUrl& url, const QVariantMap& properties);
     // The layers go before their controllers do.
     void clear() { m_layers.clear(); }
 
+    // Everything shown in the window, layers and the items Qt puts above them.
+    [[nodiscard]] QQuickItem* root() { return m_window.contentItem(); }
     [[nodiscard]] QQuickItem* item(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);

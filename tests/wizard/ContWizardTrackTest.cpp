@@ -3,6 +3,7 @@
 // the audio, the checks against the library, the existing-configuration popup, the record
 // the library stores, the reloads and the return from the background.
 #include "WizardServices.h"
+#include "support/AudioTestFiles.h"
 #include "support/LogCatcher.h"
 
 #include "core/GlobalStatics.h"
@@ -307,6 +308,30 @@ TEST_F(ContWizardTrack, OkInTheChooserWithNothingChosenKeepsThePageAsItWas)
     EXPECT_FALSE(wizard->isChosenFileTextShown());
     EXPECT_TRUE(wizard->currFilePathChoiForTrackCrea().isEmpty());
     EXPECT_FALSE(wizard->isExistConfPopupActive());
+}
+
+// Heard at once, not when the new track will not play: with or without a configuration
+// beside it, a file that is not audio is not taken.
+TEST_F(ContWizardTrack, AFileThatIsNotAudioIsRefusedWhenChosen)
+{
+    open();
+    ASSERT_NO_FATAL_FAILURE(toFirstTrackPage());
+    wizard->SetCurrTrackNameChoiForTrackCrea(QStringLiteral("Song"));
+    const QString noise = app->musicPath("noise.wav");
+    test::writeBytes(noise, QByteArray(2048, '\x5a'));
+    for (const bool configured : {false, true}) {
+        if (configured) {
+            ASSERT_TRUE(files::writeWholeFile(StoredDataPaths::trackConfigFile(noise), "{}"));
+        }
+        app->notice.dismiss();
+        ASSERT_NO_FATAL_FAILURE(browseAndChoose("noise.wav"));
+        EXPECT_TRUE(app->notice.isActive()) << configured;
+        EXPECT_TRUE(app->notice.text().contains("\u201Cnoise.wav\u201D")) << app->notice.text().toStdString();
+        EXPECT_TRUE(wizard->currFilePathChoiForTrackCrea().isEmpty());
+        EXPECT_FALSE(wizard->isChosenFileTextShown());
+        EXPECT_FALSE(wizard->isTrackNextAvailable());
+        EXPECT_FALSE(wizard->isExistConfPopupActive());
+    }
 }
 
 TEST_F(ContWizardTrack, BackOnThePageWithDetailsKeepsWhatWasEntered)

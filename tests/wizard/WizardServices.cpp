@@ -10,29 +10,9 @@
 #include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
-#include <sndfile.h>
-#include <vector>
 
 namespace quavolin::test {
-
-namespace {
-
-int sndfileFormat(AudioKind kind)
-{
-    switch (kind) {
-    case AudioKind::Wav:
-        return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    case AudioKind::Mp3:
-        return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    case AudioKind::Ogg:
-        return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    }
-    return 0;
-}
-
-} // namespace
 
 WizardServices::WizardServices(const QString& home) : m_home(home)
 {
@@ -145,23 +125,13 @@ QString WizardServices::musicPath(const QString& fileName) const
 QString WizardServices::writeAudio(const QString& fileName, AudioKind kind) const
 {
     const QString path = musicPath(fileName);
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = sndfileFormat(kind);
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-    if (!file)
-        return path;
-    const std::vector<float> silence(4410, 0.f);
-    EXPECT_EQ(sf_writef_float(file, silence.data(), sf_count_t(silence.size())), sf_count_t(silence.size()));
-    sf_close(file);
+    writeSine(path, kind, 0.1, 44100, 1);
     return path;
 }
 
 QString WizardServices::addTrack(const QString& fileName, const QString& name) const
 {
-    const QString path = writeAudio(fileName, AudioKind::Wav);
+    const QString path = writeAudio(fileName, audioFileKindForPath(fileName));
     TrackPlayConfig c;
     c.targName = name;
     c.targBPM = QStringLiteral("96");

@@ -14,6 +14,7 @@
 #include "storage/StoredAppSettingsRuntimeRep.h"
 #include "storage/StoredTrackLibRuntimeRep.h"
 #include "storage/TrackPlayConfig.h"
+#include "support/AudioTestFiles.h"
 #include "wizard/ContWizardSysController.h"
 
 #include <optional>
@@ -21,12 +22,7 @@
 
 namespace quavolin::test {
 
-enum class AudioKind
-{
-    Wav,
-    Mp3,
-    Ogg
-};
+using AudioKind = AudioFileKind;
 inline void PrintTo(AudioKind kind, std::ostream* os)
 {
     *os << (kind == AudioKind::Wav ? "WAV" : kind == AudioKind::Mp3 ? "MP3" : "Ogg");
@@ -63,7 +59,7 @@ public:
     [[nodiscard]] QString musicPath(const QString& fileName) const;
     // A short real audio file in the music folder.
     QString writeAudio(const QString& fileName, AudioKind kind) const;
-    // An audio file with a configuration beside it.
+    // An audio file of the kind its extension names, with a configuration beside it.
     QString addTrack(const QString& fileName, const QString& name) const;
     void writeIndex(const StoredTrackLibRuntimeRep& rep) const;
     [[nodiscard]] StoredTrackLibRuntimeRep index() const;

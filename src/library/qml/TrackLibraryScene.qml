@@ -13,6 +13,7 @@ Item {
 
     required property TrackLibrarySysController controller
     readonly property real u: controller.unit
+    readonly property real px: controller.px
 
     Rectangle {
         anchors.fill: parent
@@ -43,9 +44,19 @@ Item {
         }
     }
 
+    // Where the hidden rows would be: under the sample row, which no search hides. (Not the
+    // list's footer: with bound components Qt 6.4 cannot create one.)
+    NoMatchMessage {
+        anchors { left: list.left; right: list.right; top: list.top }
+        anchors.topMargin: root.controller.containerHeight * root.u
+        u: root.u
+        shown: root.controller.isNoMatchMessageShown
+    }
+
     Column {
         objectName: "emptyLibraryHint"
         visible: root.controller.isInitialized && root.controller.containerHeight === 0
+                 && !root.controller.isNoMatchMessageShown
         anchors.centerIn: list
         width: Math.min(parent.width - 48, 560)
         spacing: 12
@@ -54,8 +65,7 @@ Item {
             textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.controller.searchText !== "" ? qsTr("Nothing matches \u201C%1\u201D").arg(root.controller.searchText)
-                                                    : qsTr("Your library is empty")
+            text: qsTr("Your library is empty")
             color: Theme.text
             font.pixelSize: 24
             font.bold: true
@@ -65,8 +75,7 @@ Item {
             textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.controller.searchText !== "" ? qsTr("Try another name, key, tempo or tag.")
-                                                    : qsTr("Add an audio file to make your first track.")
+            text: qsTr("Add an audio file to make your first track.")
             color: Theme.textSecondary
             font.pixelSize: 18
             wrapMode: Text.WordWrap
@@ -75,14 +84,17 @@ Item {
 
     EntryPopup {
         anchors.fill: parent
+        px: root.px
         controller: root.controller
     }
     AddNewPopup {
         anchors.fill: parent
+        px: root.px
         controller: root.controller
     }
     NewPlaylistPopup {
         anchors.fill: parent
+        px: root.px
         controller: root.controller
     }
     TutorialLayer {
@@ -93,6 +105,7 @@ Item {
     }
     NewFeaturesPopup {
         anchors.fill: parent
+        px: root.px
         guidance: root.controller.guidance
     }
 }

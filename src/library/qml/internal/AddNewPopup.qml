@@ -18,25 +18,26 @@ ModalCard {
         width: parent.width
         text: qsTr("Add to your library")
         color: Theme.text
-        font.pixelSize: 26
+        font.pixelSize: 26 * root.px
         font.bold: true
         wrapMode: Text.WordWrap
     }
     Text {
         textFormat: Text.PlainText
         width: parent.width
-        text: qsTr("Pick an audio file (WAV or MP3) to add it as a track, or start an empty setlist and fill it later.")
+        text: qsTr("Pick an audio file (WAV, MP3 or Ogg) to add it as a track, or start an empty setlist and fill it later.")
         color: Theme.textSecondary
-        font.pixelSize: 18
+        font.pixelSize: 18 * root.px
         lineHeight: 1.2
         wrapMode: Text.WordWrap
     }
     Item {
         width: 1
-        height: 4
+        height: 4 * root.px
     }
     PanelButton {
         objectName: "addNewTrack"
+        px: root.px
         width: parent.width
         primary: true
         text: "\u266A  " + qsTr("New track from an audio file")
@@ -44,6 +45,7 @@ ModalCard {
     }
     PanelButton {
         objectName: "addNewPlaylist"
+        px: root.px
         width: parent.width
         text: "\u2261  " + qsTr("New setlist")
         onClicked: root.controller.AddNewPendingPlaylist()
@@ -56,6 +58,7 @@ ModalCard {
         }
         PanelButton {
             objectName: "addNewCancel"
+            px: root.px
             quiet: true
             text: qsTr("Cancel")
             onClicked: root.controller.RemAddNewTrackOrPlaylistPopup()

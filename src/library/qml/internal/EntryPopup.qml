@@ -19,7 +19,7 @@ ModalCard {
         width: parent.width
         text: root.controller.entryPopupTitle
         color: Theme.text
-        font.pixelSize: 26
+        font.pixelSize: 26 * root.px
         font.bold: true
         wrapMode: Text.WordWrap
         maximumLineCount: 3
@@ -27,10 +27,11 @@ ModalCard {
     }
     Item {
         width: 1
-        height: 4
+        height: 4 * root.px
     }
     PanelButton {
         objectName: "entryPopupPlay"
+        px: root.px
         width: parent.width
         primary: true
         text: "\u25B6  " + root.controller.entryPopupPlayLabel
@@ -38,6 +39,7 @@ ModalCard {
     }
     PanelButton {
         objectName: "entryPopupEdit"
+        px: root.px
         width: parent.width
         text: root.controller.entryPopupEditLabel
         onClicked: root.controller.EntryPopupEdit()
@@ -50,6 +52,7 @@ ModalCard {
         }
         PanelButton {
             objectName: "entryPopupCancel"
+            px: root.px
             quiet: true
             text: qsTr("Cancel")
             onClicked: root.controller.RemoveContexTrackSelPopup()

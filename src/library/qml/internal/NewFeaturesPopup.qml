@@ -14,6 +14,7 @@ ModalCard {
     shown: guidance.isNewFeaturesPopupActive
 
     Badge {
+        px: root.px
         glyph: "\u2605"
         tint: Theme.accent
     }
@@ -22,7 +23,7 @@ ModalCard {
         width: parent.width
         text: qsTr("New in version 1.1")
         color: Theme.text
-        font.pixelSize: 26
+        font.pixelSize: 26 * root.px
         font.bold: true
     }
     Repeater {
@@ -36,7 +37,7 @@ ModalCard {
             width: parent.width
             text: "\u2022  " + modelData
             color: Theme.textSecondary
-            font.pixelSize: 18
+            font.pixelSize: 18 * root.px
             lineHeight: 1.15
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
@@ -44,14 +45,15 @@ ModalCard {
     }
     Item {
         width: 1
-        height: 4
+        height: 4 * root.px
     }
     RowLayout {
         width: parent.width
-        spacing: 12
+        spacing: 12 * root.px
 
         PanelButton {
             objectName: "newFeaturesMoreInfo"
+            px: root.px
             quiet: true
             text: qsTr("More info")
             onClicked: root.guidance.OpenVer1Point1NewFeatMoreInfo()
@@ -61,7 +63,8 @@ ModalCard {
         }
         PanelButton {
             objectName: "newFeaturesOk"
-            Layout.minimumWidth: 120
+            px: root.px
+            Layout.minimumWidth: 120 * root.px
             primary: true
             text: qsTr("OK")
             onClicked: root.guidance.CloseVer1Point1NewFeatPopup()

@@ -19,7 +19,7 @@ ModalCard {
         width: parent.width
         text: qsTr("New setlist")
         color: Theme.text
-        font.pixelSize: 26
+        font.pixelSize: 26 * root.px
         font.bold: true
     }
     Text {
@@ -27,18 +27,18 @@ ModalCard {
         width: parent.width
         text: qsTr("What should it be called?")
         color: Theme.textSecondary
-        font.pixelSize: 18
+        font.pixelSize: 18 * root.px
         wrapMode: Text.WordWrap
     }
     TextField {
         id: name
         objectName: "newPlaylistName"
         width: parent.width
-        implicitHeight: Theme.touchTarget
-        leftPadding: 16
-        rightPadding: 16
+        implicitHeight: Theme.touchTarget * root.px
+        leftPadding: 16 * root.px
+        rightPadding: 16 * root.px
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 19
+        font.pixelSize: 19 * root.px
         color: Theme.text
         placeholderText: qsTr("Friday night set")
         placeholderTextColor: Theme.textSecondary
@@ -48,7 +48,7 @@ ModalCard {
         onTextEdited: root.controller.newPlaylistName = text
         onAccepted: root.controller.SubmitNewPendingPlaylistPopup()
         background: Rectangle {
-            radius: Theme.controlRadius
+            radius: Theme.controlRadius * root.px
             color: Theme.surfaceRaised
             border.color: root.controller.newPlaylistRefusalText !== "" ? Theme.attention
                         : name.activeFocus ? Theme.accent : "transparent"
@@ -62,29 +62,31 @@ ModalCard {
         width: parent.width
         text: root.controller.newPlaylistRefusalText
         color: Theme.attention
-        font.pixelSize: 17
+        font.pixelSize: 17 * root.px
         wrapMode: Text.WordWrap
     }
     Item {
         width: 1
-        height: 4
+        height: 4 * root.px
     }
     RowLayout {
         width: parent.width
-        spacing: 12
+        spacing: 12 * root.px
 
         Item {
             Layout.fillWidth: true
         }
         PanelButton {
             objectName: "newPlaylistCancel"
+            px: root.px
             quiet: true
             text: qsTr("Cancel")
             onClicked: root.controller.RemNewPendPlaylistPopup()
         }
         PanelButton {
             objectName: "newPlaylistOk"
-            Layout.minimumWidth: 120
+            px: root.px
+            Layout.minimumWidth: 120 * root.px
             primary: true
             text: qsTr("OK")
             onClicked: root.controller.SubmitNewPendingPlaylistPopup()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AudioTestFiles.h"
+#include "support/AudioTestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -26,6 +27,16 @@ int sndfileFormat(AudioFileKind kind)
 }
 
 } // namespace
+
+AudioFileKind audioFileKindForPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mp3"))
+        return AudioFileKind::Mp3;
+    if (suffix == QLatin1String("ogg"))
+        return AudioFileKind::Ogg;
+    return AudioFileKind::Wav;
+}
 
 float sineAt(qint64 frame, int sampleRate)
 {

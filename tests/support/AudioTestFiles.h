@@ -13,6 +13,9 @@ enum class AudioFileKind
     Ogg
 };
 
+// The kind a file's lower-cased extension names; WAV for any other.
+[[nodiscard]] AudioFileKind audioFileKindForPath(const QString& path);
+
 // Writes `seconds` of a 440 Hz sine (amplitude 0.5, the same on every channel) with libsndfile.
 void writeSine(const QString& path, AudioFileKind kind, double seconds, int sampleRate = 44100,
                int channels = 2);
