@@ -45,6 +45,24 @@ QQuickItem* ScreenWindow::find(QQuickItem* in, QLatin1String name)
     return nullptr;
 }
 
+void ScreenWindow::findShown(QQuickItem* in, QLatin1String name, std::vector<QQuickItem*>& found)
+{
+    if (!in->isVisible() || in->opacity() <= 0.0)
+        return;
+    if (in->objectName() == name)
+        found.push_back(in);
+    for (QQuickItem* child : in->childItems())
+        findShown(child, name, found);
+}
+
+std::vector<QQuickItem*> ScreenWindow::shownItems(const char* name) const
+{
+    std::vector<QQuickItem*> found;
+    for (const auto& layer : m_layers)
+        findShown(layer.get(), QLatin1String(name), found);
+    return found;
+}
+
 QQuickItem* ScreenWindow::item(const char* name) const
 {
     for (const auto& layer : m_layers) {
@@ -77,7 +95,19 @@ void ScreenWindow::screenshot(const QString& name)
         return;
     QDir().mkpath(dir);
     const QString file = QStringLiteral("%1/%2%3%4.png").arg(dir, m_shotPrefix, name, m_shotSuffix);
-    EXPECT_TRUE(m_window.grabWindow().save(file)) << file.toStdString();
+    EXPECT_TRUE(grab().save(file)) << file.toStdString();
+}
+
+QImage ScreenWindow::grab()
+{
+    return m_window.grabWindow();
+}
+
+void ScreenWindow::resize(QSize size)
+{
+    m_window.resize(size);
+    for (const auto& layer : m_layers)
+        layer->setSize(size);
 }
 
 void ScreenWindow::settle(int ms, const std::function<bool()>& busy)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,15 +29,22 @@ public:
     void clear() { m_layers.clear(); }
 
     [[nodiscard]] QQuickItem* item(const char* name) const;
+    // Every shown item of that name, in the order of the item tree.
+    [[nodiscard]] std::vector<QQuickItem*> shownItems(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
     void screenshot(const QString& name);
+    [[nodiscard]] QImage grab();
+    [[nodiscard]] QSize size() const { return m_window.size(); }
+    // The window and its layers take the new size, as a user's drag would leave them.
+    void resize(QSize size);
     // Real time passes for the animations while the frame clock runs at 60 Hz: `ms`, and then
     // for as long as `busy` holds, up to ten seconds in all.
     void settle(int ms, const std::function<bool()>& busy = {});
 
 private:
     static QQuickItem* find(QQuickItem* in, QLatin1String name);
+    static void findShown(QQuickItem* in, QLatin1String name, std::vector<QQuickItem*>& found);
 
     QString m_shotPrefix;
     QString m_shotSuffix;
