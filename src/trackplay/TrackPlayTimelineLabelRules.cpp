@@ -36,7 +36,7 @@ public:
             // Exactly `gap` away is apart enough.
             if (at > left && at < right)
                 return false;
-            if (right < at)
+            if (right <= at)
                 free.left = std::max(free.left, right);
             else
                 free.right = std::min(free.right, left);

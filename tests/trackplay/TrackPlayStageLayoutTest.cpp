@@ -79,6 +79,23 @@ double measuredContrast(const QImage& shot, const QRectF& area)
     return best;
 }
 
+// Every shown item under `container` lies inside it.
+void expectAllInside(const QQuickItem* container, const QRectF& bounds)
+{
+    for (const QQuickItem* child : container->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0.0)
+            continue;
+        const QRectF r = sceneRect(child);
+        // Positioners and repeaters draw nothing of their own.
+        if (!r.isEmpty()) {
+            EXPECT_TRUE(bounds.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                << child->metaObject()->className() << " " << child->objectName().toStdString() << " at "
+                << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << " sits outside";
+        }
+        expectAllInside(child, bounds);
+    }
+}
+
 void expectApart(const std::vector<QRectF>& rects, const char* what)
 {
     for (size_t i = 0; i < rects.size(); ++i) {
@@ -252,9 +269,21 @@ TEST_P(TrackPlayStageLayout, TheStartPanelKeepsItsButtonsInsideItsCard)
     ASSERT_EQ(cards.size(), size_t(1));
     const QRectF card = sceneRect(cards.front());
     expectInWindow(card, "the start panel");
-    for (const char* button : {"startPanelPlay", "startPanelExit"})
-        EXPECT_TRUE(card.contains(sceneRect(screen->item(button)))) << button << " sits outside its card";
+    expectAllInside(cards.front(), card);
     screen->screenshot(QStringLiteral("start"));
+}
+
+TEST_P(TrackPlayStageLayout, ThePauseStateFitsBetweenTheBars)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(playIntoTheLastChorus());
+    screen->click("pauseButton");
+    screen->settle(450);
+    const QQuickItem* pause = screen->item("pausePopup");
+    ASSERT_TRUE(pause && pause->isVisible());
+    expectAllInside(pause, sceneRect(pause));
+    expectTopBarFits();
+    screen->screenshot(QStringLiteral("paused"));
 }
 
 TEST_P(TrackPlayStageLayout, TheLastChorusFitsTheWindow)
