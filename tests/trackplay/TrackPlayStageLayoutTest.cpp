@@ -12,11 +12,13 @@
 #include "core/ResponsiveUIController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
+#include "storage/TrackPlayJSONConfConverter.h"
 #include "trackplay/TrackPlayScene.h"
 #include "trackplay/TrackPlayTextContrast.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
@@ -114,7 +116,8 @@ protected:
         EXPECT_EQ(log.warnings(), QStringList()) << "the QML must run without a single warning";
     }
 
-    void showSampleTrack(const Stage& stage)
+    // The screen at the stage's size and scale, given a track by `init`.
+    void show(const Stage& stage, const std::function<void()>& init)
     {
         canvas.setScaleFactor(UiCanvas::kBaseScaleFactor * stage.scale);
         s.tags.add(ResponsiveUIController::mainCanvasTag(), &canvas);
@@ -123,12 +126,42 @@ protected:
                        [this] { s.step(); });
         controller = s.makeController();
         screen->addLayer(TrackPlayScene::qmlUrl(), controller.get());
-        TrackLibraryEntryInfo sample;
-        sample.trackTypeName = QStringLiteral("Sample Track");
-        sample.trackTypeTrackQVTCContent = *files::readWholeText(kSampleConfig);
-        controller->InitTrackPlayForSampleTrack(sample);
+        init();
         ASSERT_TRUE(s.stepUntil([this] { return controller->isInitialized(); }, 60.0));
         screen->settle(450);
+    }
+    void showSampleTrack(const Stage& stage)
+    {
+        show(stage, [this] {
+            TrackLibraryEntryInfo sample;
+            sample.trackTypeName = QStringLiteral("Sample Track");
+            sample.trackTypeTrackQVTCContent = *files::readWholeText(kSampleConfig);
+            controller->InitTrackPlayForSampleTrack(sample);
+        });
+    }
+    // The second of three tracks made from the sample's configuration, with long names.
+    void showSetlist(const Stage& stage)
+    {
+        show(stage, [this] {
+            const auto sample =
+                TrackPlayJSONConfConverter::ReadTrackPlayConfig(*files::readWholeText(kSampleConfig));
+            QStringList paths;
+            for (const char* name :
+                 {"Morning Light Over The Harbour", "Open Door", "Sing It Out Loud Tonight"})
+                paths << s.writeTrack(QString::fromLatin1(name), *sample, 77.0);
+            controller->InitTrackPlayFromTrackLibPlaylist(
+                s.writePlaylist(QStringLiteral("Friday Night At The Old Town Hall"), paths), 1);
+        });
+    }
+    // Every shown card lies inside the window and holds all it shows.
+    void expectCardsFit(const char* what)
+    {
+        const std::vector<QQuickItem*> cards = screen->shownItems("cardFrame");
+        EXPECT_FALSE(cards.empty()) << what;
+        for (const QQuickItem* card : cards) {
+            expectInWindow(sceneRect(card), what);
+            expectAllInside(card, sceneRect(card));
+        }
     }
     void playIntoTheLastChorus()
     {
@@ -198,9 +231,13 @@ protected:
         const double rowHeight = (*current)->parentItem()->height();
         for (const QQuickItem* line : lines) {
             const int from = int(std::lround((line->parentItem()->y() - currentY) / rowHeight));
-            if (std::abs(from) > 1)
-                continue;
             const QRectF drawn = paintedRect(line);
+            if (std::abs(from) > 1) {
+                // The faint lines, where they are clear of the fades.
+                if (clear.contains(drawn))
+                    faintest = std::min(faintest, measuredContrast(shot, drawn));
+                continue;
+            }
             const char* what = from == 0  ? "the current line"
                                : from < 0 ? "the line before"
                                           : "the next line";
@@ -217,9 +254,10 @@ protected:
             EXPECT_GE(contrast, from == 0 ? 7.0 : 3.0) << what;
             contrasts[from + 1] = contrast;
         }
+        EXPECT_GE(faintest, 3.0) << "a faint line";
         if (!qEnvironmentVariableIsEmpty("QUAVOLIN_SCREENSHOT_DIR"))
-            std::cout << "contrast" << shotSuffix.toStdString() << ": before " << contrasts[0] << ", current "
-                      << contrasts[1] << ", next " << contrasts[2] << "\n";
+            std::cout << "contrast" << shotSuffix.toStdString() << ": current " << contrasts[1] << ", before "
+                      << contrasts[0] << ", next " << contrasts[2] << ", faintest other " << faintest << "\n";
     }
 
     // Boxes keep apart, show their whole chord and the sounding group lies inside the window.
@@ -256,6 +294,8 @@ protected:
     QString shotSuffix;
     // Before, current, next; 0 where not measured.
     double contrasts[3] = {0.0, 0.0, 0.0};
+    // 21 where none is measured.
+    double faintest = 21.0;
 };
 
 class TrackPlayStageLayout : public TrackPlayStage, public ::testing::WithParamInterface<Stage>
@@ -265,12 +305,32 @@ class TrackPlayStageLayout : public TrackPlayStage, public ::testing::WithParamI
 TEST_P(TrackPlayStageLayout, TheStartPanelKeepsItsButtonsInsideItsCard)
 {
     ASSERT_NO_FATAL_FAILURE(showSampleTrack(GetParam()));
-    const std::vector<QQuickItem*> cards = screen->shownItems("cardFrame");
-    ASSERT_EQ(cards.size(), size_t(1));
-    const QRectF card = sceneRect(cards.front());
-    expectInWindow(card, "the start panel");
-    expectAllInside(cards.front(), card);
+    expectCardsFit("the start panel");
     screen->screenshot(QStringLiteral("start"));
+}
+
+TEST_P(TrackPlayStageLayout, ASetlistsBarAndCardsFit)
+{
+    ASSERT_NO_FATAL_FAILURE(showSetlist(GetParam()));
+    expectCardsFit("the start panel");
+    screen->click("startPanelPlay");
+    for (int i = 0; i < 30; ++i)
+        s.playFrame(40.f);
+    screen->settle(450);
+    expectTopBarFits();
+    EXPECT_LE(sceneRect(screen->item("topBarTrackName")).right(),
+              sceneRect(screen->item("quickSetlistButton")).left());
+    screen->click("quickSetlistButton");
+    screen->settle(450);
+    expectCardsFit("the quick setlist view");
+    screen->screenshot(QStringLiteral("setlist-view"));
+    controller->CancelQuickSetlistViewPopup();
+    for (float t = 76.5f; t < 77.f; t += TrackPlayServices::kFrame)
+        s.playFrame(t);
+    screen->settle(450);
+    ASSERT_TRUE(controller->isEndOfTrackPopupActive());
+    expectCardsFit("the end of the track");
+    screen->screenshot(QStringLiteral("setlist-end"));
 }
 
 TEST_P(TrackPlayStageLayout, ThePauseStateFitsBetweenTheBars)

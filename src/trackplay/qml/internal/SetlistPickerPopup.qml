@@ -36,6 +36,8 @@ StageCard {
         font.pixelSize: 10 * root.u
         font.bold: true
         color: Theme.text
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     ListView {

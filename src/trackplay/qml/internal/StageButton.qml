@@ -23,8 +23,8 @@ Button {
     implicitWidth: compact ? Math.max(implicitContentWidth + leftPadding + rightPadding, 19 * u) : fullWidth
     topInset: 0
     bottomInset: 0
-    leftPadding: (quiet ? 6 : 9) * u
-    rightPadding: (quiet ? 6 : 9) * u
+    leftPadding: (compact ? 4 : quiet ? 6 : 9) * u
+    rightPadding: (compact ? 4 : quiet ? 6 : 9) * u
     font.pixelSize: 6.4 * u
     font.bold: true
     font.capitalization: Font.MixedCase

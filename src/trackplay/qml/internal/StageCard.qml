@@ -33,7 +33,8 @@ FadingLayer {
         color: Theme.surface
         border.color: Theme.surfaceRaised
         border.width: Math.max(1, 0.35 * root.u)
-        scale: 0.96 + 0.04 * root.opacity
+        // A card taller than the screen is drawn smaller rather than cut off.
+        scale: Math.min(1, (root.height - 2 * root.margin) / Math.max(1, height)) * (0.96 + 0.04 * root.opacity)
 
         Column {
             id: body

@@ -54,6 +54,9 @@ Rectangle {
             font.pixelSize: 8.5 * root.u
             font.bold: true
             color: Theme.text
+            // Smaller rather than cut short, as long as it reads.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6.5 * root.u
             elide: Text.ElideRight
             opacity: root.controller.isTopBarTrackNameShown ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 250 } }
