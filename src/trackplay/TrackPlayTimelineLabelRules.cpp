@@ -62,12 +62,6 @@ public:
         m_placements[i] = {true, std::clamp(at, free.left, free.right - width), width};
     }
 
-    [[nodiscard]] bool isFree(double at) const
-    {
-        Span free;
-        return freeAround(std::clamp(at, 0.0, m_width), free);
-    }
-
     [[nodiscard]] std::vector<Rules::Placement> placements() && { return std::move(m_placements); }
 
 private:
@@ -92,14 +86,14 @@ std::vector<Rules::Placement> Rules::place(const std::vector<Label>& labels, dou
         if (labels[i].isActive)
             placer.place(i, timelineWidth);
     }
-    // Left to right, each label leaves room for the next one still to be placed whose marker
-    // is free, so that a long label is shortened rather than hiding its neighbour.
+    // Left to right, each label leaves room for the next one's marker, so that a long label is
+    // shortened rather than hiding its neighbour. A next marker under an active label needs no
+    // room: that label already bounds this one.
     for (auto it = order.begin(); it != order.end(); ++it) {
         if (labels[*it].isActive)
             continue;
         const auto next = std::find_if(it + 1, order.end(), [&](size_t j) {
-            return !labels[j].isActive && labels[j].anchor > labels[*it].anchor &&
-                   placer.isFree(labels[j].anchor);
+            return !labels[j].isActive && labels[j].anchor > labels[*it].anchor;
         });
         placer.place(*it, next == order.end() ? timelineWidth : labels[*next].anchor - spacing.gap);
     }
