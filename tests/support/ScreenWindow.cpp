@@ -49,6 +49,24 @@ QQuickItem* ScreenWindow::find(QQuickItem* in, QLatin1String name)
     return nullptr;
 }
 
+void ScreenWindow::findShown(QQuickItem* in, QLatin1String name, std::vector<QQuickItem*>& found)
+{
+    if (!in->isVisible() || in->opacity() <= 0.0)
+        return;
+    if (in->objectName() == name)
+        found.push_back(in);
+    for (QQuickItem* child : in->childItems())
+        findShown(child, name, found);
+}
+
+std::vector<QQuickItem*> ScreenWindow::shownItems(const char* name) const
+{
+    std::vector<QQuickItem*> found;
+    for (const auto& layer : m_layers)
+        findShown(layer.get(), QLatin1String(name), found);
+    return found;
+}
+
 QQuickItem* ScreenWindow::item(const char* name) const
 {
     for (const auto& layer : m_layers) {
@@ -112,7 +130,7 @@ void ScreenWindow::screenshot(const QString& name)
         return;
     QDir().mkpath(dir);
     const QString file = QStringLiteral("%1/%2%3%4.png").arg(dir, m_shotPrefix, name, m_shotSuffix);
-    EXPECT_TRUE(m_window.grabWindow().save(file)) << file.toStdString();
+    EXPECT_TRUE(grab().save(file)) << file.toStdString();
 }
 
 void ScreenWindow::typeAndEnter(const char* name, const char* text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +34,8 @@ public:
     // Everything shown in the window, layers and the items Qt puts above them.
     [[nodiscard]] QQuickItem* root() { return m_window.contentItem(); }
     [[nodiscard]] QQuickItem* item(const char* name) const;
+    // Every shown item of that name, in the order of the item tree.
+    [[nodiscard]] std::vector<QQuickItem*> shownItems(const char* name) const;
     [[nodiscard]] bool isShown(const char* name) const;
     void click(const char* name);
     // A pointer put down on the item, moved through the points and lifted at the last one, a
@@ -47,12 +50,14 @@ public:
     // A click on the text field `name`, then `text` typed key by key and Enter.
     void typeAndEnter(const char* name, const char* text);
     void screenshot(const QString& name);
+    [[nodiscard]] QSize size() const { return m_window.size(); }
     // Real time passes for the animations while the frame clock runs at 60 Hz: `ms`, and then
     // for as long as `busy` holds, up to ten seconds in all.
     void settle(int ms, const std::function<bool()>& busy = {});
 
 private:
     static QQuickItem* find(QQuickItem* in, QLatin1String name);
+    static void findShown(QQuickItem* in, QLatin1String name, std::vector<QQuickItem*>& found);
 
     QString m_shotPrefix;
     QString m_shotSuffix;

@@ -4,14 +4,20 @@ import QtQuick
 import Quavolin.Shell
 import Quavolin.TrackPlay
 
-// The stage screen, landscape: top bar, the lyrics with the current line large, the chord
-// strip and the full-width timeline; panels and popups above. Everything is sized in layout
-// units, 240 of which fill the height at the canvas's unadjusted scale factor.
+// The stage screen: top bar, the lyrics with the current line large, the chord strip and the
+// full-width timeline; panels and popups above. Everything is sized in layout units, 240 of
+// which fill the height at the canvas's unadjusted scale factor, and 200 of which at least fit
+// across, so that a portrait window keeps room for the lyrics. A desktop window can take any
+// shape at any time, so every size follows the window as it is resized.
 Item {
     id: root
 
     required property TrackPlaySysController controller
-    readonly property real u: height / 240 * controller.uiScale
+    readonly property real u: Math.min(height / 240, width / 200) * controller.uiScale
+    // The bars give way before the lyrics do: however large the scale, they leave the current
+    // and the next lyric line (30 units each) their full height, with a little to spare.
+    readonly property real barU: Math.max(0, Math.min(u, (height - 70 * u)
+                                                         / (topBar.unitsTall + chordStrip.unitsTall + timeline.unitsTall)))
     readonly property TrackPlayCueEngine cue: controller.cue
 
     Rectangle {
@@ -21,7 +27,7 @@ Item {
 
     TopBar {
         id: topBar
-        u: root.u
+        u: root.barU
         controller: root.controller
         anchors { left: parent.left; right: parent.right; top: parent.top }
     }
@@ -46,14 +52,14 @@ Item {
 
     ChordStrip {
         id: chordStrip
-        u: root.u
+        u: root.barU
         cue: root.cue
         anchors { left: parent.left; right: parent.right; bottom: timeline.top }
     }
 
     Timeline {
         id: timeline
-        u: root.u
+        u: root.barU
         controller: root.controller
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }

@@ -11,6 +11,7 @@ Rectangle {
     property bool filled: false
     property bool groupActive: false
 
+    objectName: filled ? "filledChordBox" : "chordBox"
     width: Math.max(24 * u, label.implicitWidth + 10 * u)
     height: 22 * u
     radius: 3.5 * u

@@ -13,8 +13,13 @@ Item {
     required property TrackPlayCueEngine cue
 
     objectName: "chordStrip"
+    // Between the boxes of one chord entry, and between entries.
+    readonly property real boxSpacing: 3 * u
+    readonly property real groupSpacing: 10 * u
+    readonly property real edgeFade: 14 * u
     visible: cue.shouldShowChords
-    height: visible ? 34 * u : 0
+    readonly property real unitsTall: visible ? 34 : 0
+    height: unitsTall * u
 
     // Glows while a chord sounds.
     Rectangle {
@@ -31,12 +36,13 @@ Item {
         anchors { fill: parent; topMargin: 4 * root.u; bottomMargin: 8 * root.u }
         orientation: ListView.Horizontal
         interactive: false
-        spacing: 8 * root.u
+        spacing: root.groupSpacing
         model: root.cue.chordGroups
         currentIndex: root.cue.chordFocusIndex
         highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: width * 0.22
-        preferredHighlightEnd: width * 0.22 + 1
+        // A little of what has sounded, but on a narrow strip room for what follows first.
+        preferredHighlightBegin: Math.min(width * 0.22, Math.max(root.edgeFade, width - 150 * root.u))
+        preferredHighlightEnd: preferredHighlightBegin + 1
         highlightMoveDuration: 260
         highlightMoveVelocity: -1
         highlightFollowsCurrentItem: true
@@ -48,15 +54,20 @@ Item {
             required property var pieces
             required property bool isActive
             required property real fill
+            // Where the group stands in the strip: a group is shown only whole, and fades out
+            // as it nears an edge.
+            readonly property real viewLeft: x - strip.contentX
+            readonly property real viewRight: viewLeft + width
 
             objectName: "chordGroup" + index
             width: unfilled.width
             height: strip.height
+            opacity: Math.max(0, Math.min(1, viewLeft / root.edgeFade, (strip.width - viewRight) / root.edgeFade))
 
             Row {
                 id: unfilled
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 1 * root.u
+                spacing: root.boxSpacing
                 Repeater {
                     model: group.pieces
                     ChordBox { u: root.u; groupActive: group.isActive }
@@ -69,7 +80,7 @@ Item {
                 height: parent.height
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 1 * root.u
+                    spacing: root.boxSpacing
                     Repeater {
                         model: group.pieces
                         ChordBox { u: root.u; filled: true }
@@ -79,23 +90,4 @@ Item {
         }
     }
 
-    // The strip fades out at both edges.
-    Rectangle {
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: 14 * root.u
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.background }
-            GradientStop { position: 1; color: "transparent" }
-        }
-    }
-    Rectangle {
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-        width: 14 * root.u
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Theme.background }
-        }
-    }
 }

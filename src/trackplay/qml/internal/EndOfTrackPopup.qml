@@ -38,8 +38,8 @@ StageCard {
         wrapMode: Text.Wrap
     }
     Item { width: 1; height: 2 * root.u }
-    Row {
-        spacing: 3 * root.u
+    CardButtons {
+        u: root.u
         StageButton {
             objectName: "endOfTrackNext"
             u: root.u

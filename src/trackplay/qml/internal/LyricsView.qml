@@ -5,20 +5,41 @@ import Quavolin.Shell
 import Quavolin.TrackPlay
 
 // The lyric lines, 30 units apart, scrolled so that the current line sits in the middle:
-// large and bold, its neighbours dimmer, the rest faint.
+// large and bold, its neighbours dimmer, the rest faint. Where the view is too short for the
+// line before it, the current line moves up so that the next line is always seen in full.
 Item {
     id: root
 
     required property real u
     required property TrackPlayCueEngine cue
     readonly property real lineHeight: 30 * u
+    readonly property real fadeHeight: 16 * u
+    // The middle of the current line, from the top.
+    readonly property real currentLineY: Math.max(lineHeight / 2,
+                                                  Math.min(height / 2, height - 1.5 * lineHeight - 4 * u))
+    // Each fade stays clear of the current and the next line.
+    readonly property real topFadeHeight: Math.max(0, Math.min(fadeHeight, currentLineY - lineHeight / 2))
+    readonly property real bottomFadeHeight: Math.max(0, Math.min(fadeHeight, height - currentLineY - 1.5 * lineHeight))
 
     objectName: "lyricsView"
     clip: true
 
-    // Every line is made once and placed 30 units below the one before it, the current one in the
-    // middle, whatever the view's size: a list view shifts its lines when a resize changes their
-    // height, and loses the current one.
+    // A line shrinks to this much of its size before it is wrapped.
+    FontMetrics {
+        id: shrunk
+        font.pixelSize: 16 * root.u * 0.65
+        font.weight: Font.Bold
+    }
+
+    TrackPlayLyricPalette {
+        id: lineColors
+        tint: root.cue.lyricTextColor
+        background: Theme.background
+    }
+
+    // Every line is made once and placed 30 units below the one before it, the current one at
+    // currentLineY, whatever the view's size: a list view shifts its lines when a resize
+    // changes their height, and loses the current one.
     Repeater {
         model: root.cue.lyricLines
 
@@ -31,27 +52,34 @@ Item {
             required property bool shouldBeLessOpaqueInactAnim
 
             objectName: "lyricLine" + index
-            y: root.height / 2 + index * root.lineHeight - root.cue.lyricScrollPos * root.u
+            y: root.currentLineY + index * root.lineHeight - root.cue.lyricScrollPos * root.u
             width: root.width
             height: root.lineHeight
 
+            // A line too long for the width shrinks, then wraps within its 30 units; only a
+            // line that fits in no way is cut short, and never at the sides.
             Text {
+                readonly property bool wraps: shrunk.advanceWidth(text) > width
                 textFormat: Text.PlainText
+                objectName: "lyricLine"
                 anchors.centerIn: parent
-                width: parent.width - 30 * root.u
+                width: parent.width - 2 * Math.min(15 * root.u, parent.width * 0.05)
                 height: parent.height
                 text: line.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: root.cue.lyricTextColor
+                color: line.isActive ? lineColors.current : line.shouldBeLessOpaqueInactAnim ? lineColors.faint : lineColors.neighbour
                 font.pixelSize: 16 * root.u
                 font.weight: line.isActive ? Font.Bold : Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8 * root.u
+                fontSizeMode: wraps ? Text.Fit : Text.HorizontalFit
+                minimumPixelSize: 7 * root.u
+                wrapMode: wraps ? Text.Wrap : Text.NoWrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                lineHeight: 0.92
                 scale: line.isActive ? 1 : 0.74
-                opacity: line.isActive ? 1 : line.shouldBeLessOpaqueInactAnim ? 0.2 : 0.5
                 Behavior on scale { NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
-                Behavior on opacity { NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
+                Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.OutCubic } }
             }
         }
     }
@@ -59,7 +87,7 @@ Item {
     // The list fades out towards the bars above and below.
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 16 * root.u
+        height: root.topFadeHeight
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.background }
             GradientStop { position: 1; color: "transparent" }
@@ -67,7 +95,7 @@ Item {
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 16 * root.u
+        height: root.bottomFadeHeight
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
             GradientStop { position: 1; color: Theme.background }

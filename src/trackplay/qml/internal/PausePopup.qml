@@ -23,6 +23,8 @@ FadingLayer {
     Column {
         anchors.centerIn: parent
         spacing: 5 * root.u
+        // Where the space between the bars is short, the whole of it is drawn smaller.
+        scale: Math.min(1, (root.height - 8 * root.u) / Math.max(1, implicitHeight))
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -43,9 +45,12 @@ FadingLayer {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, root.width - 16 * root.u)
             text: qsTr("Tap or drag the timeline to move through the track")
             font.pixelSize: 6 * root.u
             color: Theme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
         StageButton {
             objectName: "pausePopupResume"

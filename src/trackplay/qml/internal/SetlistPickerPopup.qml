@@ -24,23 +24,30 @@ StageCard {
     dim: 0.88
 
     CardLabel {
+        id: label
         u: root.u
         text: root.marksCurrentTrack ? qsTr("Setlist") : qsTr("Setlist %1").arg(root.controller.playlistName)
     }
     Text {
         textFormat: Text.PlainText
+        id: titleText
         width: parent.width
         text: root.title
         font.pixelSize: 10 * root.u
         font.bold: true
         color: Theme.text
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     ListView {
         id: list
         objectName: "setlistEntries"
         width: parent.width
-        height: Math.min(count, 5) * root.rowHeight
+        // Up to five rows, fewer where the screen is short; the rest scroll.
+        height: Math.min(Math.min(count, 5) * root.rowHeight,
+                         Math.max(root.rowHeight, root.maxBodyHeight - label.height - titleText.height
+                                                  - spacer.height - buttons.height - 4 * root.bodySpacing))
         clip: true
         model: root.picker.entries
         boundsBehavior: Flickable.StopAtBounds
@@ -102,9 +109,10 @@ StageCard {
             }
         }
     }
-    Item { width: 1; height: 1 * root.u }
-    Row {
-        spacing: 3 * root.u
+    Item { id: spacer; width: 1; height: 1 * root.u }
+    CardButtons {
+        id: buttons
+        u: root.u
         StageButton {
             objectName: "pickerConfirm"
             u: root.u

@@ -13,13 +13,18 @@ Button {
     property bool quiet: false
     // A glyph drawn before the text.
     property string glyph: ""
+    // Only the glyph, where room is short; the text stays the button's accessible name.
+    property bool compact: false
+    // The width the button takes when not compact.
+    readonly property real fullWidth: Math.max(glyphText.implicitWidth + (glyph !== "" ? 3 * u : 0) + label.implicitWidth
+                                               + 2 * (quiet ? 6 : 9) * u, 30 * u)
 
     implicitHeight: 19 * u
-    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, 30 * u)
+    implicitWidth: compact ? Math.max(implicitContentWidth + leftPadding + rightPadding, 19 * u) : fullWidth
     topInset: 0
     bottomInset: 0
-    leftPadding: (quiet ? 6 : 9) * u
-    rightPadding: (quiet ? 6 : 9) * u
+    leftPadding: (compact ? 4 : quiet ? 6 : 9) * u
+    rightPadding: (compact ? 4 : quiet ? 6 : 9) * u
     font.pixelSize: 6.4 * u
     font.bold: true
     font.capitalization: Font.MixedCase
@@ -37,6 +42,7 @@ Button {
             spacing: 3 * control.u
             Text {
                 textFormat: Text.PlainText
+                id: glyphText
                 visible: control.glyph !== ""
                 text: control.glyph
                 font.pixelSize: control.font.pixelSize * 1.05
@@ -46,6 +52,8 @@ Button {
             }
             Text {
                 textFormat: Text.PlainText
+                id: label
+                visible: !control.compact || control.glyph === ""
                 text: control.text
                 font: control.font
                 color: control.textColor

@@ -37,8 +37,8 @@ StageCard {
         elide: Text.ElideRight
     }
     Item { width: 1; height: 2 * root.u }
-    Row {
-        spacing: 3 * root.u
+    CardButtons {
+        u: root.u
         StageButton {
             objectName: "startPanelPlay"
             u: root.u

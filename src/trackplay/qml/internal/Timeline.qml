@@ -17,7 +17,10 @@ Item {
     readonly property bool canScrub: controller.isInitialized && controller.hasTrigInitPlay
                                      && !controller.isInTrackEndState
 
-    height: 48 * u
+    readonly property real unitsTall: 48
+
+    objectName: "timeline"
+    height: unitsTall * u
 
     Rectangle {
         anchors.fill: parent
@@ -26,6 +29,7 @@ Item {
 
     Text {
         textFormat: Text.PlainText
+        id: currentTime
         objectName: "currentTime"
         anchors { left: bar.left; top: parent.top; topMargin: 3 * root.u }
         text: root.cue.currTimeText
@@ -35,18 +39,32 @@ Item {
     }
     Text {
         textFormat: Text.PlainText
+        id: length
+        objectName: "trackLength"
         anchors { right: bar.right; top: parent.top; topMargin: 3 * root.u }
         text: root.cue.lengthText
         font.pixelSize: 8 * root.u
         color: Theme.textSecondary
     }
+    // Between the two times, on two lines where the timeline is narrow.
     Text {
         textFormat: Text.PlainText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4.5 * root.u }
+        objectName: "scrubHint"
+        anchors {
+            left: currentTime.right
+            right: length.left
+            leftMargin: 4 * root.u
+            rightMargin: 4 * root.u
+            verticalCenter: currentTime.verticalCenter
+        }
+        horizontalAlignment: Text.AlignHCenter
         visible: root.controller.isScrubbing
         text: qsTr("Resume plays on from here")
         font.pixelSize: 5 * root.u
         color: Theme.accent
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
     }
 
     Item {
@@ -98,8 +116,27 @@ Item {
             height: bar.laneHeight
             Repeater {
                 model: root.cue.markers
-                TimelineMarker { u: root.u; laneHeight: bar.laneHeight; pulse: bar.pulse }
+                TimelineMarker {
+                    required property int index
+                    u: root.u
+                    laneHeight: bar.laneHeight
+                    pulse: bar.pulse
+                    labelFont: labels.font
+                    labelPlace: labels.placements[index] ?? Qt.rect(0, 0, 0, 0)
+                }
             }
+        }
+        // The notes' labels that fit, thinned out or shortened where the timeline is narrow.
+        TrackPlayTimelineLabelLayout {
+            id: labels
+            markers: root.cue.markers
+            timelineWidth: bar.width
+            font.pixelSize: Math.max(1, Math.round(4.8 * root.u))
+            font.bold: true
+            padding: 5 * root.u
+            maxWidth: 70 * root.u
+            gap: 2 * root.u
+            minWidth: 18 * root.u
         }
 
         // Progress.

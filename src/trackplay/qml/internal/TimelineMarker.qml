@@ -21,6 +21,9 @@ Rectangle {
     required property color bandColor
     required property string noteText
     required property bool isActive
+    // Where the note's label goes on the timeline, and its width; none if 0 wide.
+    property rect labelPlace
+    property font labelFont
 
     readonly property color edge: hasColor ? markerColor : Theme.textSecondary
     readonly property real laneWidth: parent ? parent.width : 0
@@ -42,17 +45,25 @@ Rectangle {
 
     // The note, above the lane; it lights up while the event is active.
     Loader {
-        active: root.hasNote && root.noteText !== ""
+        active: root.hasNote && root.noteText !== "" && root.labelPlace.width > 0
         sourceComponent: Rectangle {
+            objectName: "timelineNote"
+            x: root.labelPlace.x - root.x
             y: -height - 1.5 * root.u
-            width: Math.min(note.implicitWidth + 5 * root.u, 70 * root.u)
+            width: root.labelPlace.width
             height: 7.5 * root.u
             radius: 2 * root.u
             color: root.isActive ? root.edge : Qt.rgba(root.edge.r, root.edge.g, root.edge.b, 0.2)
             border.color: root.edge
             border.width: Math.max(1, 0.35 * root.u)
-            scale: root.isActive ? 1 + 0.12 * root.pulse : 1
 
+            // The pulse lights the label up in place: growing, it would reach its neighbours.
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: Theme.text
+                opacity: root.isActive ? 0.3 * root.pulse : 0
+            }
             Text {
                 textFormat: Text.PlainText
                 id: note
@@ -60,8 +71,7 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width - 4 * root.u)
                 text: root.noteText
                 elide: Text.ElideRight
-                font.pixelSize: 4.8 * root.u
-                font.bold: true
+                font: root.labelFont
                 color: root.isActive && 0.299 * root.edge.r + 0.587 * root.edge.g + 0.114 * root.edge.b > 0.6
                        ? Theme.background : Theme.text
             }

@@ -11,7 +11,16 @@ Rectangle {
     required property TrackPlaySysController controller
     readonly property bool isLastTrack: controller.currTrackArrIndIfIsIncInPlaylist + 1 >= controller.playlistTrackCount
 
-    height: 26 * u
+    readonly property real unitsTall: 26
+    // Where the buttons with their texts would leave the track's name too little room, they
+    // show only their glyphs.
+    readonly property real margins: (4 + 6 + 6 + 4) * u
+    readonly property bool compact: back.fullWidth + (quickSetlist.visible ? quickSetlist.fullWidth + buttons.spacing : 0)
+                                    + Math.max(pause.fullWidth, 56 * u) + margins
+                                    + Math.min(name.implicitWidth, 110 * u) > width
+
+    objectName: "topBar"
+    height: unitsTall * u
     color: Theme.surface
 
     StageButton {
@@ -19,6 +28,7 @@ Rectangle {
         objectName: "topBarBack"
         u: root.u
         quiet: true
+        compact: root.compact
         glyph: "‹"
         text: root.controller.isPlayingEdPrevTrack ? qsTr("Editor") : qsTr("Library")
         anchors { left: parent.left; leftMargin: 4 * root.u; verticalCenter: parent.verticalCenter }
@@ -37,12 +47,16 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
+            id: name
             objectName: "topBarTrackName"
             width: parent.width
             text: root.controller.trackName
             font.pixelSize: 8.5 * root.u
             font.bold: true
             color: Theme.text
+            // Smaller rather than cut short, as long as it reads.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6.5 * root.u
             elide: Text.ElideRight
             opacity: root.controller.isTopBarTrackNameShown ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 250 } }
@@ -71,18 +85,23 @@ Rectangle {
         spacing: 3 * root.u
 
         StageButton {
+            id: quickSetlist
             objectName: "quickSetlistButton"
             u: root.u
+            compact: root.compact
+            glyph: "☰"
             visible: root.controller.isIncInPlaylist
             enabled: root.controller.isInitialized && !root.controller.isInSkipTrackPlaylistMode
             text: qsTr("Setlist")
             onClicked: root.controller.TrigQuickSetlistViewPopup()
         }
         StageButton {
+            id: pause
             objectName: "pauseButton"
             u: root.u
             // Paused, the pause card's Resume stands in for it.
             visible: !root.controller.isPausePopupActive
+            compact: root.compact
             primary: !root.controller.isPlaying
             enabled: root.controller.hasTrigInitPlay && !root.controller.isInTrackEndState
             glyph: root.controller.isPlaying ? "❚❚" : "▶"
