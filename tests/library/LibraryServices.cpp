@@ -34,7 +34,7 @@ LibraryServices::~LibraryServices()
 std::unique_ptr<TrackLibrarySysController> LibraryServices::makeController()
 {
     return std::make_unique<TrackLibrarySysController>(
-        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser});
+        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser, &libRunView});
 }
 
 QString LibraryServices::writeImage(const QString& fileName, int width, int height, QColor color) const
