@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Dialogs
+import Quavolin.Shell
 
 // The ready-made folder dialog, for showing where a missing music folder is now: it opens and
 // closes when the bridge says so and hands back how the user closed it.
@@ -9,6 +10,15 @@ Item {
 
     // The request and the answers (FolderChoiQuickDialog); may be null.
     property QtObject bridge: null
+
+    // The screen below dims while the dialog is up, as under the file chooser's dialog.
+    Rectangle {
+        objectName: "folderChoiBackdrop"
+        anchors.fill: parent
+        visible: loader.item?.visible ?? false
+        color: Theme.background
+        opacity: 0.78
+    }
 
     // A fresh dialog for every request, so that no earlier pick is confirmed again.
     Loader {
