@@ -7,6 +7,7 @@
 #include "BenchLibraryOnDisk.h"
 #include "BenchRatioReporter.h"
 #include "core/GlobalStatics.h"
+#include "core/TrackLibRunView.h"
 #include "engine/DesktopPlatform.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
@@ -80,7 +81,7 @@ public:
     [[nodiscard]] std::unique_ptr<TrackLibrarySysController> controller()
     {
         return std::make_unique<TrackLibrarySysController>(
-            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr});
+            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr, &m_libRunView});
     }
 
     FrameClock clock;
@@ -88,6 +89,7 @@ public:
 
 private:
     DesktopPlatform m_platform;
+    TrackLibRunView m_libRunView{{&m_platform, nullptr, nullptr}};
 };
 
 bool holdsEveryRow(TrackLibrarySysController& c)
