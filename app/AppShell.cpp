@@ -124,8 +124,9 @@ void AppShell::defineScenes()
         m_screens.define(QString::fromLatin1(scene), std::move(screen));
     }
     m_screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(m_clock, m_tags));
-    m_screens.define(SceneNames::trackLibrary(),
-                     TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser, m_libRunView));
+    m_screens.define(
+        SceneNames::trackLibrary(),
+        TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser, m_libRunView));
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));

@@ -49,7 +49,8 @@ StoredTrackLibAccess TrackLibRunView::access()
     return StoredTrackLibAccess(m_s.platform ? m_s.platform->persistentDataPath() : QString(), this);
 }
 
-void TrackLibRunView::tell(const QString& title, const QString& text, bool offersLocating, const QString& folder)
+void TrackLibRunView::tell(const QString& title, const QString& text, bool offersLocating,
+                           const QString& folder)
 {
     if (!m_s.notice)
         return;
@@ -76,7 +77,8 @@ void TrackLibRunView::IndexRecovered(const QString& keptAt, const StoredTrackLib
     }
     tell(tr("The library was repaired"),
          tr("The library index was damaged, so a new one was made from your setlists: %1 and %2. The damaged "
-            "file was kept at \u201C%3\u201D. Tracks that were in no setlist could not be found again; add them "
+            "file was kept at \u201C%3\u201D. Tracks that were in no setlist could not be found again; add "
+            "them "
             "once more.")
              .arg(tracksText(tracks), setlistsText(setlists), keptAt));
 }
@@ -110,20 +112,22 @@ void TrackLibRunView::tellAbsentFolder(const StoredTrackLibAbsentFolder& absent)
             ? tr("\u201C%1\u201D is not there, so the track on it is hidden for now. Nothing was removed: it "
                  "comes back, in your setlists too, when the folder does.")
                   .arg(absent.folder)
-            : tr("\u201C%1\u201D is not there, so the %2 tracks on it are hidden for now. Nothing was removed: "
+            : tr("\u201C%1\u201D is not there, so the %2 tracks on it are hidden for now. Nothing was "
+                 "removed: "
                  "they come back, in your setlists too, when the folder does.")
                   .arg(absent.folder, QString::number(absent.trackCount));
-    const QString text = hidden + (m_s.folderDialog ? tr(" If the folder has moved, show where it is now.") : QString());
+    const QString text =
+        hidden + (m_s.folderDialog ? tr(" If the folder has moved, show where it is now.") : QString());
     tell(tr("A music folder is missing"), text, true, absent.folder);
 }
 
 void TrackLibRunView::tellUnreadableSetlists(const QList<StoredTrackLibUnreadableSetlist>& setlists)
 {
     if (setlists.size() == 1) {
-        tell(tr("A setlist could not be read"),
-             tr("\u201C%1\u201D is not listed because its file could not be read. The file is kept unchanged at "
-                "\u201C%2\u201D; nothing was deleted.")
-                 .arg(setlists.first().name, setlists.first().path));
+        tell(tr("A setlist could not be read"), tr("\u201C%1\u201D is not listed because its file could not "
+                                                   "be read. The file is kept unchanged at "
+                                                   "\u201C%2\u201D; nothing was deleted.")
+                                                    .arg(setlists.first().name, setlists.first().path));
         return;
     }
     QStringList lines{tr("These setlists are not listed because their files could not be read. The files are "
@@ -150,19 +154,20 @@ void TrackLibRunView::TrigLocateFolder(const QString& folder)
 
 void TrackLibRunView::relocate(const QString& folder, const QString& newFolder)
 {
-    const StoredTrackLibRelocation::Result r = StoredTrackLibRelocation::Relocate(access(), folder, newFolder);
-    qCInfo(lcCore) << "locating" << folder << "at" << newFolder << ":" << int(r.outcome) << r.foundCount << "of"
-                   << r.trackCount << "tracks found," << r.rewritten.size() << "files changed" << r.error;
+    const StoredTrackLibRelocation::Result r =
+        StoredTrackLibRelocation::Relocate(access(), folder, newFolder);
+    qCInfo(lcCore) << "locating" << folder << "at" << newFolder << ":" << int(r.outcome) << r.foundCount
+                   << "of" << r.trackCount << "tracks found," << r.rewritten.size() << "files changed"
+                   << r.error;
     const QString kept = tr(" Each file that changed was kept as it was, beside itself, with \u201C%1\u201D "
                             "added to its name.")
                              .arg(StoredTrackLibRelocation::keptCopySuffix());
     switch (r.outcome) {
     case Outcome::Relocated:
         if (r.foundCount == r.trackCount)
-            tell(tr("Folder located"),
-                 tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
-                         .arg(tracksText(r.trackCount), folder, newFolder) +
-                     kept);
+            tell(tr("Folder located"), tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
+                                               .arg(tracksText(r.trackCount), folder, newFolder) +
+                                           kept);
         else
             tell(tr("Folder located"),
                  tr("%1 of the %2 from \u201C%3\u201D are in \u201C%4\u201D and play from there now; the "

@@ -50,7 +50,8 @@ private:
     void tellAbsentFolder(const StoredTrackLibAbsentFolder& absent);
     void tellUnreadableSetlists(const QList<StoredTrackLibUnreadableSetlist>& setlists);
     void relocate(const QString& folder, const QString& newFolder);
-    void tell(const QString& title, const QString& text, bool offersLocating = false, const QString& folder = {});
+    void tell(const QString& title, const QString& text, bool offersLocating = false,
+              const QString& folder = {});
 
     Services m_s;
     // Folders away at the last pass and already told; one that comes back leaves the set, so

@@ -12,7 +12,8 @@ QUrl TrackLibraryScene::qmlUrl()
 }
 
 SceneDefinition TrackLibraryScene::definition(FrameClock& clock, Tags& tags, SceneLoader* scenes,
-                                              ContexFileChoiController* fileChooser, TrackLibRunView& libRunView)
+                                              ContexFileChoiController* fileChooser,
+                                              TrackLibRunView& libRunView)
 {
     SceneDefinition d;
     d.displayName = QStringLiteral("Library");

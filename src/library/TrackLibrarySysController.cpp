@@ -268,9 +268,10 @@ void TrackLibrarySysController::EntryPopupPlay()
     } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
         // A setlist made blank in the library (or whose tracks are all away) has nothing to start.
         if (m_popupEntry.playlistTypeAudFileLocPaths.isEmpty())
-            tellFailure(tr("This setlist has no tracks yet"),
-                        tr("Add tracks to \u201C%1\u201D with \u201CEdit Playlist Settings\u201D, then play it.")
-                            .arg(m_popupEntry.playlistTypeName));
+            tellFailure(
+                tr("This setlist has no tracks yet"),
+                tr("Add tracks to \u201C%1\u201D with \u201CEdit Playlist Settings\u201D, then play it.")
+                    .arg(m_popupEntry.playlistTypeName));
         else
             navigate(D::TrackPlayPlayPlaylist, A::TrackPlay, m_popupEntry, 0);
     } else {

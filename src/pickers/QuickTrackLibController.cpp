@@ -39,7 +39,8 @@ void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType t
     if (StoredDataPaths::findIndexFile(access.dataDir()).isEmpty()) {
         // Start-up always creates the index; without one there is nothing to show, but the
         // request still counts as open so that the asking screen can cancel it.
-        qCWarning(lcPickers) << "no library index in" << access.dataDir() << "so the quick library stays hidden";
+        qCWarning(lcPickers) << "no library index in" << access.dataDir()
+                             << "so the quick library stays hidden";
         setCurrActive(true);
         return;
     }

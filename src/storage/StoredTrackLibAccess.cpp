@@ -3,8 +3,8 @@
 
 #include "engine/FileHelpers.h"
 #include "storage/StorageLog.h"
-#include "storage/StoredFileWrite.h"
 #include "storage/StoredDataPaths.h"
+#include "storage/StoredFileWrite.h"
 #include "storage/StoredTrackLibIndexRebuild.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 #include "storage/StoredTrackLibObserver.h"
@@ -106,9 +106,10 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::recoverIndex(const
 {
     const QString keptAt = files::keepDamagedAside(path);
     if (keptAt.isEmpty()) {
-        report.error = QStringLiteral("the library index %1 does not parse (%2) and cannot be kept aside, so it "
-                                      "is left as it is")
-                           .arg(path, report.error);
+        report.error =
+            QStringLiteral("the library index %1 does not parse (%2) and cannot be kept aside, so it "
+                           "is left as it is")
+                .arg(path, report.error);
         return std::nullopt;
     }
     const StoredTrackLibRuntimeRep rebuilt = StoredTrackLibIndexRebuild::FromPlaylists(*this);
@@ -117,15 +118,17 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::recoverIndex(const
         report.error = error;
         return std::nullopt;
     }
-    qCWarning(lcStorage) << "the library index" << path << "did not parse (" << report.error << "); kept it as"
-                         << keptAt << "and made a new one of" << rebuilt.size() << "entries from the setlists";
+    qCWarning(lcStorage) << "the library index" << path << "did not parse (" << report.error
+                         << "); kept it as" << keptAt << "and made a new one of" << rebuilt.size()
+                         << "entries from the setlists";
     report = {};
     if (m_observer)
         m_observer->IndexRecovered(keptAt, rebuilt);
     return rebuilt;
 }
 
-std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::ReadSeenIndex(StoredFileReadReport* report) const
+std::optional<StoredTrackLibRuntimeRep>
+StoredTrackLibAccess::ReadSeenIndex(StoredFileReadReport* report) const
 {
     const auto index = ReadIndex(report);
     if (!index)
@@ -200,12 +203,14 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
     return text ? FillPlaylistEntryFromText(*text, error, knownConfigTexts) : std::nullopt;
 }
 
-std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntryFromText(
-    const QString& text, QString* error, const QHash<QString, QString>* knownConfigTexts) const
+std::optional<TrackLibraryEntryInfo>
+StoredTrackLibAccess::FillPlaylistEntryFromText(const QString& text, QString* error,
+                                                const QHash<QString, QString>* knownConfigTexts) const
 {
     StoredFileReadReport report;
     const auto form =
-        TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigJSONFormAltFromString(text, &report);
+        TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigJSONFormAltFromString(text,
+                                                                                                  &report);
     if (!form) {
         if (error)
             *error = report.error;
@@ -251,8 +256,9 @@ StoredTrackLibAccess::FillEntries(const StoredTrackLibRuntimeRep& index,
         const QString& name = index.playlistTypeNames[i];
         QString error;
         const auto seen = seenPlaylistTexts.constFind(name);
-        entries[i] = seen == seenPlaylistTexts.constEnd() ? FillPlaylistEntry(name, &error, &configTexts)
-                                                         : FillPlaylistEntryFromText(*seen, &error, &configTexts);
+        entries[i] = seen == seenPlaylistTexts.constEnd()
+                         ? FillPlaylistEntry(name, &error, &configTexts)
+                         : FillPlaylistEntryFromText(*seen, &error, &configTexts);
         if (!entries[i])
             qCWarning(lcStorage) << "cannot read the setlist" << index.playlistTypeNames[i] << ":" << error;
     }
@@ -321,8 +327,9 @@ StoredTrackLibAccess::CleanUpResult StoredTrackLibAccess::CleanUpIndex() const
             if (seen.size() != inFile.size()) {
                 playlist->targTrackFileLocPaths = seen;
                 result.seenPlaylistTexts.insert(
-                    name, TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
-                              *playlist, true));
+                    name,
+                    TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
+                        *playlist, true));
             }
         }
     }

@@ -33,7 +33,8 @@ public:
     // An index that cannot be read at all is left alone and reported.
     [[nodiscard]] std::optional<StoredTrackLibRuntimeRep> ReadIndex(StoredFileReadReport* report = nullptr) const;
     // The index as the screens see it in this run: without the tracks on absent folders.
-    [[nodiscard]] std::optional<StoredTrackLibRuntimeRep> ReadSeenIndex(StoredFileReadReport* report = nullptr) const;
+    [[nodiscard]] std::optional<StoredTrackLibRuntimeRep>
+    ReadSeenIndex(StoredFileReadReport* report = nullptr) const;
     // `overDamaged`: the index was read damaged, so it is kept aside before it is replaced.
     // Unchanged bytes are not written again.
     bool WriteIndex(const StoredTrackLibRuntimeRep& rep, bool overDamaged, QString* error = nullptr) const;
@@ -72,7 +73,8 @@ public:
 
 private:
     QString indexPathForWriting() const;
-    std::optional<StoredTrackLibRuntimeRep> recoverIndex(const QString& path, StoredFileReadReport& report) const;
+    std::optional<StoredTrackLibRuntimeRep> recoverIndex(const QString& path,
+                                                         StoredFileReadReport& report) const;
 
     QString m_dataDir;
     StoredTrackLibObserver* m_observer = nullptr;

@@ -24,7 +24,8 @@ StoredTrackLibRuntimeRep StoredTrackLibIndexRebuild::FromPlaylists(const StoredT
         StoredFileReadReport report;
         const auto playlist = access.ReadPlaylist(name, &report);
         if (!playlist) {
-            qCWarning(lcStorage) << "the setlist" << name << "names no tracks for the new index:" << report.error;
+            qCWarning(lcStorage) << "the setlist" << name
+                                 << "names no tracks for the new index:" << report.error;
             continue;
         }
         for (const QString& path : playlist->targTrackFileLocPaths) {

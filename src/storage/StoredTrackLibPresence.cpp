@@ -20,8 +20,9 @@ StoredTrackLibPresence::State StoredTrackLibPresence::of(const QString& audioPat
 {
     auto it = m_trackFilesExist.constFind(audioPath);
     if (it == m_trackFilesExist.constEnd())
-        it = m_trackFilesExist.insert(audioPath, files::exists(audioPath) &&
-                                                     files::exists(StoredDataPaths::trackConfigFile(audioPath)));
+        it = m_trackFilesExist.insert(audioPath,
+                                      files::exists(audioPath) &&
+                                          files::exists(StoredDataPaths::trackConfigFile(audioPath)));
     if (it.value())
         return State::Present;
     return absentFolderOf(audioPath).isEmpty() ? State::Gone : State::OnAbsentFolder;

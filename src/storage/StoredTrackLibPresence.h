@@ -13,7 +13,8 @@ namespace quavolin {
 class StoredTrackLibPresence
 {
 public:
-    enum class State {
+    enum class State
+    {
         Present,        // the audio file and its configuration are there
         Gone,           // a file is missing from a folder that is there
         OnAbsentFolder, // the audio file's folder is not there

@@ -23,7 +23,8 @@ using Result = StoredTrackLibRelocation::Result;
 class PathMove
 {
 public:
-    PathMove(const QString& from, const QString& to) : m_from(from + QLatin1Char('/')), m_to(QDir::cleanPath(to))
+    PathMove(const QString& from, const QString& to)
+        : m_from(from + QLatin1Char('/')), m_to(QDir::cleanPath(to))
     {
         if (m_to.endsWith(QLatin1Char('/')))
             m_to.chop(1);
@@ -136,7 +137,8 @@ Result StoredTrackLibRelocation::Relocate(const StoredTrackLibAccess& access, co
         changed |= move.apply(config->targThumbBackFileLoc);
         changed |= move.apply(config->targAudioClipFileLoc);
         if (changed &&
-            !rewrite(configPath, TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(*config, true).toUtf8(),
+            !rewrite(configPath,
+                     TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(*config, true).toUtf8(),
                      result))
             return result;
     }
@@ -146,15 +148,15 @@ Result StoredTrackLibRelocation::Relocate(const StoredTrackLibAccess& access, co
         changed |= move.apply(s.playlist.targThumbBackFileLoc);
         if (changed &&
             !rewrite(StoredDataPaths::playlistFile(access.dataDir(), s.name),
-                     TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(s.playlist,
-                                                                                                           true)
+                     TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
+                         s.playlist, true)
                          .toUtf8(),
                      result))
             return result;
     }
     if (move.apply(index->trackTypeFileLocs) &&
-        !rewrite(StoredDataPaths::findIndexFile(access.dataDir()), StoredTrackLibJSONConverter::ToJSON(*index, true),
-                 result))
+        !rewrite(StoredDataPaths::findIndexFile(access.dataDir()),
+                 StoredTrackLibJSONConverter::ToJSON(*index, true), result))
         return result;
     result.outcome = Outcome::Relocated;
     return result;

@@ -19,7 +19,8 @@ public:
     // Each file is kept as it was, beside itself, with this added to its name, before it changes.
     [[nodiscard]] static QString keptCopySuffix() { return QStringLiteral(".before-relocate"); }
 
-    enum class Outcome {
+    enum class Outcome
+    {
         Relocated,
         // None of the tracks is in the new folder: most likely not the folder they were in.
         NoTrackFound,

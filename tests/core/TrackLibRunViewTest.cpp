@@ -26,7 +26,10 @@ protected:
     TrackLibRunViewTest() : files(dir.path()) { platform.dataPath = files.dataDir(); }
 
     // A launch of the app: a fresh view of the same files.
-    void launch() { run = std::make_unique<TrackLibRunView>(TrackLibRunView::Services{&platform, &notice, &dialog}); }
+    void launch()
+    {
+        run = std::make_unique<TrackLibRunView>(TrackLibRunView::Services{&platform, &notice, &dialog});
+    }
     void pass() { ASSERT_TRUE(run->access().CleanUpIndex().ok); }
     // The titles of the notices up and waiting, read and dismissed in turn.
     QStringList readNotices()
@@ -128,7 +131,8 @@ TEST_F(TrackLibRunViewLocate, PointsTheLibraryAtTheFolderShownAndSaysSo)
     EXPECT_EQ(files.index().trackTypeFileLocs, QStringList{moved + "/a.wav"});
     EXPECT_EQ(changed.count(), 1);
     ASSERT_EQ(notice.title(), "Folder located");
-    EXPECT_TRUE(notice.text().contains(StoredTrackLibRelocation::keptCopySuffix())) << notice.text().toStdString();
+    EXPECT_TRUE(notice.text().contains(StoredTrackLibRelocation::keptCopySuffix()))
+        << notice.text().toStdString();
     notice.dismiss();
     pass();
     EXPECT_EQ(readNotices(), QStringList()) << "nothing is away any more";

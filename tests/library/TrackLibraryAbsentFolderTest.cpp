@@ -24,13 +24,15 @@ protected:
         launch();
         ASSERT_EQ(shownNames(), (QStringList{"Alpha", "Bravo", "Friday"}));
         indexBytes = files::readWholeFile(StoredDataPaths::indexFileForCreation(s.dataDir())).value_or("");
-        setlistBytes = files::readWholeFile(StoredDataPaths::playlistFile(s.dataDir(), "Friday")).value_or("");
+        setlistBytes =
+            files::readWholeFile(StoredDataPaths::playlistFile(s.dataDir(), "Friday")).value_or("");
     }
     // The app started again over the same files: a new run, a new library screen.
     void launch()
     {
         controller.reset();
-        run = std::make_unique<TrackLibRunView>(TrackLibRunView::Services{&s.platform, &s.notice, &s.folderDialog});
+        run = std::make_unique<TrackLibRunView>(
+            TrackLibRunView::Services{&s.platform, &s.notice, &s.folderDialog});
         controller = s.makeController(run.get());
         controller->InitTrackLibrary();
         ASSERT_TRUE(s.settle(*controller));

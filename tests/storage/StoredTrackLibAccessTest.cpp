@@ -19,7 +19,10 @@ namespace {
 class HeardFindings : public StoredTrackLibObserver
 {
 public:
-    void IndexRecovered(const QString& keptAt, const StoredTrackLibRuntimeRep&) override { recoveries << keptAt; }
+    void IndexRecovered(const QString& keptAt, const StoredTrackLibRuntimeRep&) override
+    {
+        recoveries << keptAt;
+    }
     void CleanedUp(const StoredTrackLibCleanUpResult& result) override { cleanUps.append(result); }
 
     QStringList recoveries;
@@ -326,7 +329,8 @@ TEST_F(StoredTrackLibAccessTest, TracksOfAFolderThatIsAwayAreKeptAndComeBackWith
     EXPECT_EQ(folder.index(), rep({{"Track", a}, {"Track", nested}, {"Playlist", "Set"}}));
     EXPECT_EQ(folder.playlistTracks("Set"), QStringList({nested, a}));
     EXPECT_EQ(away.kept, rep({{"Playlist", "Set"}}));
-    EXPECT_EQ(away.absentFolders, (QList<StoredTrackLibAbsentFolder>{{music, 2}})) << "one folder, sub-folders too";
+    EXPECT_EQ(away.absentFolders, (QList<StoredTrackLibAbsentFolder>{{music, 2}}))
+        << "one folder, sub-folders too";
     ASSERT_EQ(heard.cleanUps.size(), 1);
     EXPECT_EQ(heard.cleanUps.first().absentFolders, away.absentFolders);
     // The screens get the setlist as if its tracks had been cleaned away.
@@ -386,7 +390,8 @@ TEST_F(StoredTrackLibAccessTest, ATruncatedIndexIsMadeAgainFromTheSetlists)
     EXPECT_EQ(folder.dataFiles().filter(".broken").size(), 1);
 }
 
-class StoredTrackLibNoIndexText : public StoredTrackLibAccessTest, public ::testing::WithParamInterface<const char*>
+class StoredTrackLibNoIndexText : public StoredTrackLibAccessTest,
+                                  public ::testing::WithParamInterface<const char*>
 {
 };
 

@@ -52,14 +52,14 @@ TEST_P(StoredTrackLibPresenceTest, TellsAGoneFileFromAFolderThatIsAway)
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, StoredTrackLibPresenceTest,
-    ::testing::Values(PresenceCase{"Present", "music/here.mp3", true, State::Present, ""},
-                      PresenceCase{"DeletedFromItsFolder", "music/gone.mp3", true, State::Gone, ""},
-                      PresenceCase{"ConfigurationDeleted", "music/no-config.mp3", true, State::Gone, ""},
-                      PresenceCase{"SubFolderAway", "music/live/song.mp3", true, State::OnAbsentFolder,
-                                   "music/live"},
-                      PresenceCase{"DriveAway", "drive/Music/Band/song.mp3", true, State::OnAbsentFolder, "drive"},
-                      PresenceCase{"NoFolderNamed", "song.mp3", false, State::Gone, ""},
-                      PresenceCase{"EmptyPath", "", false, State::Gone, ""}),
+    ::testing::Values(
+        PresenceCase{"Present", "music/here.mp3", true, State::Present, ""},
+        PresenceCase{"DeletedFromItsFolder", "music/gone.mp3", true, State::Gone, ""},
+        PresenceCase{"ConfigurationDeleted", "music/no-config.mp3", true, State::Gone, ""},
+        PresenceCase{"SubFolderAway", "music/live/song.mp3", true, State::OnAbsentFolder, "music/live"},
+        PresenceCase{"DriveAway", "drive/Music/Band/song.mp3", true, State::OnAbsentFolder, "drive"},
+        PresenceCase{"NoFolderNamed", "song.mp3", false, State::Gone, ""},
+        PresenceCase{"EmptyPath", "", false, State::Gone, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,18 +32,24 @@ protected:
         TrackLibraryPlaylistConfig set = TrackLibraryPlaylistConfig::blank(QStringLiteral("Set"));
         set.targTrackFileLocPaths = {a, lookalike, b, a};
         set.targThumbMainFileLoc = folder.musicDir() + "/set.jpg";
-        folder.put(folder.playlistPath("Set"),
-                   TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(set, true)
-                       .toUtf8());
-        folder.writeIndex(LibraryFolder::makeIndex({{"Track", a}, {"Track", lookalike}, {"Playlist", "Set"}}));
+        folder.put(
+            folder.playlistPath("Set"),
+            TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(set, true)
+                .toUtf8());
+        folder.writeIndex(
+            LibraryFolder::makeIndex({{"Track", a}, {"Track", lookalike}, {"Playlist", "Set"}}));
         EXPECT_TRUE(QDir().rename(folder.musicDir(), moved));
     }
 
     [[nodiscard]] StoredTrackLibRelocation::Result relocateTo(const QString& to) const
     {
-        return StoredTrackLibRelocation::Relocate(StoredTrackLibAccess(folder.dataDir()), folder.musicDir(), to);
+        return StoredTrackLibRelocation::Relocate(StoredTrackLibAccess(folder.dataDir()), folder.musicDir(),
+                                                  to);
     }
-    [[nodiscard]] QString inMoved(const QString& path) const { return moved + path.mid(folder.musicDir().size()); }
+    [[nodiscard]] QString inMoved(const QString& path) const
+    {
+        return moved + path.mid(folder.musicDir().size());
+    }
 
     LibraryFolder folder;
     const QString moved = folder.root() + "/Moved Music";
@@ -66,13 +72,15 @@ TEST_F(StoredTrackLibRelocationTest, RePointsEveryPathUnderTheOldFolderAndKeepsT
     EXPECT_EQ(result.rewritten, (QStringList{configA, folder.playlistPath("Set"), folder.indexPath()}))
         << "b's settings name no path under the folder";
 
-    EXPECT_EQ(folder.index(), LibraryFolder::makeIndex({{"Track", inMoved(a)}, {"Track", lookalike}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.index(),
+              LibraryFolder::makeIndex({{"Track", inMoved(a)}, {"Track", lookalike}, {"Playlist", "Set"}}));
     const auto set = TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(
         QString::fromUtf8(folder.contents(folder.playlistPath("Set"))));
     ASSERT_TRUE(set.has_value());
     EXPECT_EQ(set->targTrackFileLocPaths, (QStringList{inMoved(a), lookalike, inMoved(b), inMoved(a)}));
     EXPECT_EQ(set->targThumbMainFileLoc, moved + "/set.jpg");
-    const auto config = TrackPlayJSONConfConverter::ReadTrackPlayConfig(QString::fromUtf8(folder.contents(configA)));
+    const auto config =
+        TrackPlayJSONConfConverter::ReadTrackPlayConfig(QString::fromUtf8(folder.contents(configA)));
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->targThumbMainFileLoc, moved + "/cover.jpg");
     EXPECT_EQ(config->targThumbBackFileLoc, "/elsewhere/back.jpg");

@@ -383,7 +383,8 @@ TEST_F(ContWizardTrack, AnIndexThatDoesNotParseIsMadeAgainBeforeTheCheck)
     set.targTrackFileLocPaths = {path};
     ASSERT_TRUE(files::writeWholeFile(
         StoredDataPaths::playlistFile(app->dataDir(), QStringLiteral("Set")),
-        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(set, true).toUtf8()));
+        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(set, true)
+            .toUtf8()));
     const QString indexPath = StoredDataPaths::indexFileForCreation(app->dataDir());
     ASSERT_TRUE(files::writeWholeFile(indexPath, "{ not json"));
 
