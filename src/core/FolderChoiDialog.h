@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/DialogAnswer.h"
+
 #include <QString>
-#include <functional>
-#include <optional>
 
 namespace quavolin {
 
@@ -18,7 +18,7 @@ public:
         QString initialFolder;
     };
     // The local path of the folder picked, or nothing when the user cancelled.
-    using Done = std::function<void(const std::optional<QString>& picked)>;
+    using Done = DialogAnswer<QString>::Done;
 
     virtual ~FolderChoiDialog() = default;
     // Calls `done` once, on the GUI thread, when the user closes the dialog; never after

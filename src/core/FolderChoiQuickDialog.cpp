@@ -3,23 +3,20 @@
 
 #include "core/CoreLog.h"
 
-#include <utility>
-
 namespace quavolin {
 
 void FolderChoiQuickDialog::Open(const Request& request, Done done)
 {
     m_request = request;
-    m_done = std::move(done);
+    m_answer.expect(std::move(done));
     emit requestChanged();
     emit openRequested();
 }
 
 void FolderChoiQuickDialog::Close()
 {
-    if (!std::exchange(m_done, nullptr))
-        return;
-    emit closeRequested();
+    if (m_answer.drop())
+        emit closeRequested();
 }
 
 void FolderChoiQuickDialog::accept(const QUrl& picked)
@@ -27,15 +24,12 @@ void FolderChoiQuickDialog::accept(const QUrl& picked)
     // Library paths are local paths; a platform address (a "content:" tree) names none.
     if (!picked.isEmpty() && !picked.isLocalFile())
         qCWarning(lcCore) << "the folder dialog gave" << picked << "which is no local folder";
-    const Done done = std::exchange(m_done, nullptr);
-    if (done)
-        done(picked.isLocalFile() ? std::optional(picked.toLocalFile()) : std::nullopt);
+    m_answer.give(picked.isLocalFile() ? std::optional(picked.toLocalFile()) : std::nullopt);
 }
 
 void FolderChoiQuickDialog::reject()
 {
-    if (const Done done = std::exchange(m_done, nullptr))
-        done(std::nullopt);
+    m_answer.give(std::nullopt);
 }
 
 } // namespace quavolin

@@ -38,7 +38,7 @@ signals:
 
 private:
     Request m_request;
-    Done m_done;
+    DialogAnswer<QString> m_answer;
 };
 
 } // namespace quavolin
