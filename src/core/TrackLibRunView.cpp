@@ -49,14 +49,13 @@ StoredTrackLibAccess TrackLibRunView::access()
     return StoredTrackLibAccess(m_s.platform ? m_s.platform->persistentDataPath() : QString(), this);
 }
 
-void TrackLibRunView::tell(const QString& title, const QString& text, bool offersLocating,
-                           const QString& folder)
+void TrackLibRunView::tell(const QString& title, const QString& text, const QString& locatableFolder)
 {
     if (!m_s.notice)
         return;
     NoticeAction locate;
-    if (offersLocating && m_s.folderDialog)
-        locate = {tr("Locate folder…"), [this, folder] { TrigLocateFolder(folder); }};
+    if (!locatableFolder.isEmpty() && m_s.folderDialog)
+        locate = {tr("Locate folder…"), [this, locatableFolder] { TrigLocateFolder(locatableFolder); }};
     m_s.notice->show(title, text, std::move(locate));
 }
 
@@ -64,9 +63,7 @@ void TrackLibRunView::tell(const QString& title, const QString& text, bool offer
 
 void TrackLibRunView::IndexRecovered(const QString& keptAt, const StoredTrackLibRuntimeRep& rebuilt)
 {
-    qsizetype setlists = 0;
-    for (const QString& kind : rebuilt.entTypes)
-        setlists += kind == StoredTrackLibRuntimeRep::playlistKind() ? 1 : 0;
+    const qsizetype setlists = rebuilt.entTypes.count(StoredTrackLibRuntimeRep::playlistKind());
     const qsizetype tracks = rebuilt.size() - setlists;
     if (setlists == 0) {
         tell(tr("The library was repaired"),
@@ -113,12 +110,11 @@ void TrackLibRunView::tellAbsentFolder(const StoredTrackLibAbsentFolder& absent)
                  "comes back, in your setlists too, when the folder does.")
                   .arg(absent.folder)
             : tr("\u201C%1\u201D is not there, so the %2 tracks on it are hidden for now. Nothing was "
-                 "removed: "
-                 "they come back, in your setlists too, when the folder does.")
+                 "removed: they come back, in your setlists too, when the folder does.")
                   .arg(absent.folder, QString::number(absent.trackCount));
     const QString text =
         hidden + (m_s.folderDialog ? tr(" If the folder has moved, show where it is now.") : QString());
-    tell(tr("A music folder is missing"), text, true, absent.folder);
+    tell(tr("A music folder is missing"), text, absent.folder);
 }
 
 void TrackLibRunView::tellUnreadableSetlists(const QList<StoredTrackLibUnreadableSetlist>& setlists)
@@ -159,28 +155,31 @@ void TrackLibRunView::relocate(const QString& folder, const QString& newFolder)
     qCInfo(lcCore) << "locating" << folder << "at" << newFolder << ":" << int(r.outcome) << r.foundCount
                    << "of" << r.trackCount << "tracks found," << r.rewritten.size() << "files changed"
                    << r.error;
-    const QString kept = tr(" Each file that changed was kept as it was, beside itself, with \u201C%1\u201D "
+    const QString kept = tr(" A copy of each file that changed was kept beside it, with \u201C%1\u201D "
                             "added to its name.")
                              .arg(StoredTrackLibRelocation::keptCopySuffix());
     switch (r.outcome) {
-    case Outcome::Relocated:
-        if (r.foundCount == r.trackCount)
-            tell(tr("Folder located"), tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
-                                               .arg(tracksText(r.trackCount), folder, newFolder) +
-                                           kept);
+    case Outcome::Relocated: {
+        QString moved;
+        if (r.foundCount < r.trackCount)
+            moved =
+                tr("\u201C%4\u201D holds %1 of the %2 from \u201C%3\u201D: those play from there now. The "
+                   "others are not in it, so they leave the library.")
+                    .arg(QString::number(r.foundCount), tracksText(r.trackCount), folder, newFolder);
+        else if (r.trackCount == 1)
+            moved = tr("The track from \u201C%1\u201D plays from \u201C%2\u201D now.").arg(folder, newFolder);
         else
-            tell(tr("Folder located"),
-                 tr("%1 of the %2 from \u201C%3\u201D are in \u201C%4\u201D and play from there now; the "
-                    "others are not in it, so they leave the library.")
-                         .arg(QString::number(r.foundCount), tracksText(r.trackCount), folder, newFolder) +
-                     kept);
+            moved = tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
+                        .arg(tracksText(r.trackCount), folder, newFolder);
+        tell(tr("Folder located"), moved + kept);
         break;
+    }
     case Outcome::NoTrackFound:
         tell(tr("The tracks are not in that folder"),
              tr("None of the %1 from \u201C%2\u201D is in \u201C%3\u201D, so nothing was changed. Show the "
                 "folder that holds them.")
                  .arg(tracksText(r.trackCount), folder, newFolder),
-             true, folder);
+             folder);
         break;
     case Outcome::Failed:
         tell(tr("The folder could not be located"),

@@ -50,8 +50,8 @@ private:
     void tellAbsentFolder(const StoredTrackLibAbsentFolder& absent);
     void tellUnreadableSetlists(const QList<StoredTrackLibUnreadableSetlist>& setlists);
     void relocate(const QString& folder, const QString& newFolder);
-    void tell(const QString& title, const QString& text, bool offersLocating = false,
-              const QString& folder = {});
+    // With `locatableFolder`, the notice offers to show where that folder is now.
+    void tell(const QString& title, const QString& text, const QString& locatableFolder = {});
 
     Services m_s;
     // Folders away at the last pass and already told; one that comes back leaves the set, so

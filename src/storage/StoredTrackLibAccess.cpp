@@ -118,9 +118,8 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::recoverIndex(const
         report.error = error;
         return std::nullopt;
     }
-    qCWarning(lcStorage) << "the library index" << path << "did not parse (" << report.error
-                         << "); kept it as" << keptAt << "and made a new one of" << rebuilt.size()
-                         << "entries from the setlists";
+    qCWarning(lcStorage) << "the library index" << path << "did not parse:" << report.error << "- kept it as"
+                         << keptAt << "and made one of" << rebuilt.size() << "entries from the setlists";
     report = {};
     if (m_observer)
         m_observer->IndexRecovered(keptAt, rebuilt);
