@@ -36,8 +36,9 @@ AppShell::AppShell(const QString& dataDir)
       m_sceneHost(std::make_unique<SceneHost>(m_engine, m_clock, m_tags, m_screens)),
       m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
       m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
+      m_libRunView({&m_platform, &m_notice, &m_folderDialog}),
       // The ready-made dialog; the chooser's own list for a dialog that gives no local paths.
-      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags}),
+      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags, &m_libRunView}),
       m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
       m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
@@ -127,11 +128,12 @@ void AppShell::defineScenes()
         m_screens.define(QString::fromLatin1(scene), std::move(screen));
     }
     m_screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(m_clock, m_tags));
-    m_screens.define(SceneNames::trackLibrary(),
-                     TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser));
+    m_screens.define(
+        SceneNames::trackLibrary(),
+        TrackLibraryScene::definition(m_clock, m_tags, m_sceneHost.get(), &m_fileChooser, m_libRunView));
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
-    m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags));
+    m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));
 }
 
 QVariantMap AppShell::overlayServices()
@@ -142,6 +144,7 @@ QVariantMap AppShell::overlayServices()
         {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
         {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
         {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)},
+        {QStringLiteral("folderDialog"), QVariant::fromValue<QObject*>(&m_folderDialog)},
         // The panels keep the size they are drawn at while the canvas is at the desktop's standard.
         {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(&m_overlayCanvas)},
         {QStringLiteral("canvasStandardUnit"), UiCanvas::kBaseScaleFactor * kDesktopPixelsPerUnitPerFactor}};

@@ -3,6 +3,7 @@
 
 #include "core/AudioClipLoader.h"
 #include "core/AudioPlaySysController.h"
+#include "core/FolderChoiQuickDialog.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStaticsLaunchSetter.h"
 #include "core/InitLoadController.h"
@@ -10,6 +11,7 @@
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "core/TextureLoader.h"
+#include "core/TrackLibRunView.h"
 #include "engine/AudioDecoder.h"
 #include "engine/AudioEngine.h"
 #include "engine/DesktopPlatform.h"
@@ -75,6 +77,8 @@ private:
     FrameAnimationPlayer m_loadingAnimation;
     GenLoadOvController m_loadOverlay;
     NoticeController m_notice;
+    FolderChoiQuickDialog m_folderDialog;
+    TrackLibRunView m_libRunView;
     ContexFileChoiQuickDialog m_fileDialog;
     ContexFileChoiController m_fileChooser;
     QuickTrackLibController m_quickTrackLib;

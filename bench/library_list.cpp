@@ -8,6 +8,7 @@
 #include "BenchRatioReporter.h"
 #include "BenchSongConfig.h"
 #include "core/GlobalStatics.h"
+#include "core/TrackLibRunView.h"
 #include "engine/DesktopPlatform.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
@@ -61,7 +62,7 @@ public:
     [[nodiscard]] std::unique_ptr<TrackLibrarySysController> controller()
     {
         return std::make_unique<TrackLibrarySysController>(
-            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr});
+            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr, &m_libRunView});
     }
 
     FrameClock clock;
@@ -69,6 +70,7 @@ public:
 
 private:
     DesktopPlatform m_platform;
+    TrackLibRunView m_libRunView{{&m_platform, nullptr, nullptr}};
 };
 
 bool holdsEveryRow(TrackLibrarySysController& c)

@@ -2,7 +2,8 @@
 // The library clean-up pass over 5,000 tracks (tiny real WAV files with configurations of
 // about 8 KB) and 500 setlists of 10 tracks each, next to merely reading the bytes of the
 // index, the setlist files and the track configurations. Prints the ratio (goal: at most 2).
-// The set-up also checks that a pass over an unchanged library writes no file.
+// The set-up also checks that a pass over an unchanged library writes no file, nor one over
+// the library with its music folder away.
 #include "BenchLibraryOnDisk.h"
 #include "BenchRatioReporter.h"
 #include "engine/FileHelpers.h"
@@ -130,6 +131,37 @@ void BM_CleanUpIndex(benchmark::State& state)
     state.counters["files"] = double(library.storedFiles.size());
 }
 BENCHMARK(BM_CleanUpIndex)->Unit(benchmark::kMillisecond);
+
+// The same library with its music folder renamed: every track is on a folder that is away, so
+// the pass keeps all of them in the files, writes nothing and shows only the setlists.
+void BM_CleanUpIndexMusicFolderAway(benchmark::State& state)
+{
+    const bench::BenchLibraryOnDisk& library = ::library();
+    if (!library.error.isEmpty()) {
+        state.SkipWithError(library.error.toUtf8().constData());
+        return;
+    }
+    const QString music = QFileInfo(library.dataDir).absolutePath() + QStringLiteral("/music");
+    const QString away = music + QStringLiteral(" (away)");
+    if (!QDir().rename(music, away)) {
+        state.SkipWithError("cannot rename the music folder");
+        return;
+    }
+    const StoredTrackLibAccess access(library.dataDir);
+    const DataDirStamps stamps(library.dataDir);
+    const auto first = access.CleanUpIndex();
+    if (!first.ok || first.kept.size() != kPlaylists || first.absentFolders.size() != 1 ||
+        first.absentFolders.first().trackCount != kTracks || !stamps.nothingWritten())
+        state.SkipWithError("the pass over a library whose folder is away changed it");
+    else {
+        for (auto _ : state) {
+            auto result = access.CleanUpIndex();
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    QDir().rename(away, music);
+}
+BENCHMARK(BM_CleanUpIndexMusicFolderAway)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStoredFileBytes(benchmark::State& state)
 {

@@ -15,6 +15,8 @@ Item {
     // Optional: the overlay also shows without it (its own tests give none).
     property QtObject fileChooser: null
     property QtObject quickTrackLib: null
+    // Where the user shows a music folder that has moved (FolderChoiQuickDialog).
+    property QtObject folderDialog: null
     // The overlay's canvas, which the interface-scale setting resizes, and its unit at the
     // standard setting. Without them the panels keep their standard size.
     property QtObject canvas: null
@@ -49,6 +51,12 @@ Item {
             }
             onLoaded: item.px = Qt.binding(() => root.px)
         }
+    }
+
+    FolderChoiReadyDialog {
+        objectName: "folderChoiReadyDialog"
+        anchors.fill: parent
+        bridge: root.folderDialog
     }
 
     RateReviewPanel {

@@ -38,23 +38,31 @@ WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& byte
 }
 
 namespace {
-QString freeDamagedName(const QString& path)
+const QString kDamagedSuffix = QStringLiteral(".broken");
+
+QString freeAsideName(const QString& path, const QString& suffix)
 {
-    QString target = path + QStringLiteral(".broken");
+    QString target = path + suffix;
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".broken%1").arg(n);
+        target = path + suffix + QString::number(n);
     return target;
 }
 } // namespace
 
-bool keepDamagedAside(const QString& path)
+QString keepCopyAside(const QString& path, const QString& suffix)
 {
-    return QFile::copy(path, freeDamagedName(path));
+    const QString target = freeAsideName(path, suffix);
+    return QFile::copy(path, target) ? target : QString();
+}
+
+QString keepDamagedAside(const QString& path)
+{
+    return keepCopyAside(path, kDamagedSuffix);
 }
 
 QString moveDamagedAside(const QString& path)
 {
-    const QString target = freeDamagedName(path);
+    const QString target = freeAsideName(path, kDamagedSuffix);
     return QFile::rename(path, target) ? target : QString();
 }
 

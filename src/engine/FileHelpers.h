@@ -23,9 +23,11 @@ enum class WriteOutcome { Written, Unchanged, Failed };
 [[nodiscard]] WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes,
                                                    QString* error = nullptr);
 
-// Copies a file that was read damaged to path + ".broken" (".broken2", ... when that is taken)
-// before anything is written over it.
-bool keepDamagedAside(const QString& path);
+// Copies a file to path + suffix (suffix + "2", ... when that is taken) before anything is
+// written over it. The copy's path, or "" when it could not be made.
+QString keepCopyAside(const QString& path, const QString& suffix);
+// Keeps a copy of a file that was read damaged as path + ".broken".
+QString keepDamagedAside(const QString& path);
 // Renames a damaged file the same way, so that nothing reads it again. Returns the new path,
 // or "" when it could not be renamed.
 QString moveDamagedAside(const QString& path);

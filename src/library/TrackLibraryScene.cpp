@@ -12,14 +12,15 @@ QUrl TrackLibraryScene::qmlUrl()
 }
 
 SceneDefinition TrackLibraryScene::definition(FrameClock& clock, Tags& tags, SceneLoader* scenes,
-                                              ContexFileChoiController* fileChooser)
+                                              ContexFileChoiController* fileChooser,
+                                              TrackLibRunView& libRunView)
 {
     SceneDefinition d;
     d.displayName = QStringLiteral("Library");
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::trackLibrary());
-    d.createController = [&clock, &tags, scenes, fileChooser]() -> QObject* {
-        return new TrackLibrarySysController({&clock, &tags, scenes, fileChooser});
+    d.createController = [&clock, &tags, scenes, fileChooser, &libRunView]() -> QObject* {
+        return new TrackLibrarySysController({&clock, &tags, scenes, fileChooser, &libRunView});
     };
     return d;
 }

@@ -9,6 +9,7 @@
 namespace quavolin {
 
 class ContexFileChoiController;
+class TrackLibRunView;
 
 // What "TrackLibraryScene" stands for: its QML, the tag of its controller and a fresh
 // TrackLibrarySysController for every load.
@@ -20,7 +21,8 @@ public:
     [[nodiscard]] static QUrl qmlUrl();
     // `scenes` and `fileChooser` may be null.
     [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags, SceneLoader* scenes,
-                                                    ContexFileChoiController* fileChooser);
+                                                    ContexFileChoiController* fileChooser,
+                                                    TrackLibRunView& libRunView);
 };
 
 } // namespace quavolin

@@ -7,6 +7,7 @@
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
 #include "library/TrackLibraryLog.h"
@@ -38,7 +39,7 @@ void showOverlay()
 
 TrackLibrarySysController::TrackLibrarySysController(Services services, QObject* parent)
     : QObject(parent), m_s(services),
-      m_ops(StoredTrackLibAccess(dataDir()), GlobalStatics::targTrackLibraryScanDirType),
+      m_ops(services.libRunView->access(), GlobalStatics::targTrackLibraryScanDirType),
       m_thumbs({services.clock, services.scenes})
 {
     m_ops.refreshList = [this] { RefreshTrackLibrary(QString()); };
@@ -49,19 +50,17 @@ TrackLibrarySysController::TrackLibrarySysController(Services services, QObject*
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackLibrarySysController::onForegroundChanged);
     m_canvas.follow(m_s.tags, this, &TrackLibrarySysController::unitChanged);
+    m_libraryChanged = connect(m_s.libRunView, &TrackLibRunView::libraryChanged, this,
+                               [this] { RefreshTrackLibrary(m_searchText); });
 }
 
 TrackLibrarySysController::~TrackLibrarySysController()
 {
     disconnect(m_foreground);
+    disconnect(m_libraryChanged);
     // A chooser left open would deliver to a screen that is gone.
     if (m_s.fileChooser && m_s.fileChooser->isCurrActive())
         m_s.fileChooser->CancelFileChoi();
-}
-
-QString TrackLibrarySysController::dataDir()
-{
-    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
 }
 
 double TrackLibrarySysController::unit() const
@@ -123,7 +122,7 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
         const auto cleaned = m_ops.access().CleanUpIndex();
         if (!cleaned.ok)
             qCWarning(lcLibrary) << "the library index:" << cleaned.error;
-        auto filled = m_ops.access().FillEntries(cleaned.kept);
+        auto filled = m_ops.access().FillEntries(cleaned.kept, cleaned.seenPlaylistTexts);
         entries.reserve(filled.size());
         rows.reserve(filled.size() + 1);
         // An entry whose file does not parse stays in the index but out of this list.
@@ -269,7 +268,14 @@ void TrackLibrarySysController::EntryPopupPlay()
     if (m_popupIsSample) {
         navigate(D::TrackPlayPlaySampleTrack, A::TrackPlay, m_sampleEntry);
     } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
-        navigate(D::TrackPlayPlayPlaylist, A::TrackPlay, m_popupEntry, 0);
+        // A setlist made blank in the library (or whose tracks are all away) has nothing to start.
+        if (m_popupEntry.playlistTypeAudFileLocPaths.isEmpty())
+            tellFailure(
+                tr("This setlist has no tracks yet"),
+                tr("Add tracks to \u201C%1\u201D with \u201CEdit Playlist Settings\u201D, then play it.")
+                    .arg(m_popupEntry.playlistTypeName));
+        else
+            navigate(D::TrackPlayPlayPlaylist, A::TrackPlay, m_popupEntry, 0);
     } else {
         navigate(D::TrackPlayPlayTrack, A::TrackPlay, m_popupEntry);
     }

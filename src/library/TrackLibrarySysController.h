@@ -22,6 +22,7 @@
 namespace quavolin {
 
 class ContexFileChoiController;
+class TrackLibRunView;
 
 // The library screen: builds the list of tracks and setlists from the index and their files,
 // filters it by a search term, opens an entry to play or edit it, and is the one writer of
@@ -73,6 +74,8 @@ public:
         SceneLoader* scenes = nullptr;
         // For adding a track from an audio file; may be null.
         ContexFileChoiController* fileChooser = nullptr;
+        // Every read and write of the library goes through it.
+        TrackLibRunView* libRunView = nullptr;
     };
 
     explicit TrackLibrarySysController(Services services, QObject* parent = nullptr);
@@ -166,7 +169,6 @@ private:
     void navigate(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias screen,
                   const TrackLibraryEntryInfo& entry, int trackOffset = 0);
     void tellFailure(const QString& title, const QString& text);
-    [[nodiscard]] static QString dataDir();
 
     Services m_s;
     StoredTrackLibOperations m_ops;
@@ -175,6 +177,7 @@ private:
     TrackLibraryGuidance m_guidance;
     FrameClock::Subscription m_frames;
     QMetaObject::Connection m_foreground;
+    QMetaObject::Connection m_libraryChanged;
     MainCanvasLink m_canvas;
     Routine m_rebuild;
     bool m_hasRebuildWaiting = false;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/DialogAnswer.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <optional>
 
 namespace quavolin {
 
@@ -28,7 +28,7 @@ public:
     };
     // The picked address (a local path, a "file:" URL or a platform address such as
     // "content://..."), or nothing when the user cancelled.
-    using Done = std::function<void(const std::optional<QString>& picked)>;
+    using Done = DialogAnswer<QString>::Done;
 
     virtual ~ContexFileChoiDialog() = default;
     // Calls `done` once, on the GUI thread, when the user closes the dialog; never after

@@ -3,24 +3,20 @@
 
 #include "pickers/PickersLog.h"
 
-#include <utility>
-
 namespace quavolin {
 
 void ContexFileChoiQuickDialog::Open(const Request& request, Done done)
 {
     m_request = request;
-    m_done = std::move(done);
+    m_answer.expect(std::move(done));
     emit requestChanged();
     emit openRequested();
 }
 
 void ContexFileChoiQuickDialog::Close()
 {
-    if (!isOpen())
-        return;
-    m_done = nullptr;
-    emit closeRequested();
+    if (m_answer.drop())
+        emit closeRequested();
 }
 
 QStringList ContexFileChoiQuickDialog::nameFilters() const
@@ -56,13 +52,8 @@ void ContexFileChoiQuickDialog::reject()
 
 void ContexFileChoiQuickDialog::finish(const std::optional<QString>& picked)
 {
-    if (!isOpen()) {
+    if (!m_answer.give(picked))
         qCInfo(lcPickers) << "the file dialog answered a request that is over";
-        return;
-    }
-    // Taken out first: the answer may open the next request at once.
-    const Done done = std::exchange(m_done, nullptr);
-    done(picked);
 }
 
 } // namespace quavolin

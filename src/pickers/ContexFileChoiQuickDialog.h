@@ -39,7 +39,7 @@ public:
     [[nodiscard]] QString acceptLabel() const { return m_request.acceptLabel; }
     [[nodiscard]] QStringList nameFilters() const;
     [[nodiscard]] QUrl currentFolder() const { return QUrl::fromLocalFile(m_request.initialFolder); }
-    [[nodiscard]] bool isOpen() const { return bool(m_done); }
+    [[nodiscard]] bool isOpen() const { return m_answer.isExpected(); }
 
 signals:
     void requestChanged();
@@ -51,7 +51,7 @@ private:
     void finish(const std::optional<QString>& picked);
 
     Request m_request;
-    Done m_done;
+    DialogAnswer<QString> m_answer;
 };
 
 } // namespace quavolin

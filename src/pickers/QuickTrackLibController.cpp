@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pickers/QuickTrackLibController.h"
 
-#include "core/GlobalStatics.h"
 #include "core/PickerReceivers.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/TrackLibRunView.h"
 #include "pickers/PickersLog.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/StoredTrackLibAccess.h"
@@ -19,33 +19,35 @@ using Row = QuickTrackLibEntryListModel::Row;
 } // namespace
 
 QuickTrackLibController::QuickTrackLibController(Services services, QObject* parent)
-    : PickerListController(services.clock, services.tags, parent)
+    : PickerListController(services.clock, services.tags, parent), m_libRunView(services.libRunView)
 {
+    // A folder located while the picker is open brings its tracks into the list.
+    connect(m_libRunView, &TrackLibRunView::libraryChanged, this, [this] {
+        if (isOpen())
+            UpdateEntryListUIRep({});
+    });
 }
 
 QuickTrackLibController::~QuickTrackLibController() = default;
-
-QString QuickTrackLibController::dataDir()
-{
-    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
-}
 
 void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType typeinp,
                                                 QuickTrackLibContTargEntryDest destinp,
                                                 QuickTrackLibContTargReqOrigin reqorinp)
 {
     cancelClosing();
-    if (StoredDataPaths::findIndexFile(dataDir()).isEmpty()) {
+    const StoredTrackLibAccess access = m_libRunView->access();
+    if (StoredDataPaths::findIndexFile(access.dataDir()).isEmpty()) {
         // Start-up always creates the index; without one there is nothing to show, but the
         // request still counts as open so that the asking screen can cancel it.
-        qCWarning(lcPickers) << "no library index in" << dataDir() << "so the quick library stays hidden";
+        qCWarning(lcPickers) << "no library index in" << access.dataDir()
+                             << "so the quick library stays hidden";
         setCurrActive(true);
         return;
     }
     m_entryType = typeinp;
     m_entryDest = destinp;
     m_reqOrigin = reqorinp;
-    const StoredTrackLibAccess::CleanUpResult tidy = StoredTrackLibAccess(dataDir()).CleanUpIndex();
+    const StoredTrackLibAccess::CleanUpResult tidy = access.CleanUpIndex();
     if (!tidy.ok)
         qCWarning(lcPickers) << "the library could not be tidied:" << tidy.error;
     UpdateEntryListUIRep({});
@@ -122,9 +124,9 @@ void QuickTrackLibController::UpdateEntryListUIRep(const QString& searchterminpu
 void QuickTrackLibController::fillList(const QString& searchterm)
 {
     QList<Row> rows;
-    const StoredTrackLibAccess access(dataDir());
+    const StoredTrackLibAccess access = m_libRunView->access();
     const auto index =
-        m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadIndex() : std::nullopt;
+        m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadSeenIndex() : std::nullopt;
     for (qsizetype i = 0; index && i < index->size(); ++i) {
         if (index->entTypes[i] != StoredTrackLibRuntimeRep::trackKind())
             continue;

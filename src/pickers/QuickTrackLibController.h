@@ -11,6 +11,8 @@
 
 namespace quavolin {
 
+class TrackLibRunView;
+
 // The one quick library picker: a screen asks it for a track that is already in the library,
 // and on OK the picker hands the track's audio path and name to that screen's controller
 // (found by its tag), then closes. Opening it also tidies the library index.
@@ -29,6 +31,8 @@ public:
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // Every read of the library goes through it.
+        TrackLibRunView* libRunView = nullptr;
     };
 
     static QString tag() { return QStringLiteral("CurrActQuickTrackLibContForGlobStat"); }
@@ -72,13 +76,13 @@ signals:
     void choiceChanged();
 
 private:
-    [[nodiscard]] static QString dataDir();
     void deliver();
     void UninitQuickTrackLib();
     void fillList(const QString& searchterm) override;
     void clearRows() override { m_entries.clear(); }
     void forgetChoice() override { ChangeCurrEntChoiDat({}, {}, {}, false); }
 
+    TrackLibRunView* m_libRunView;
     QuickTrackLibEntryListModel m_entries;
     QuickTrackLibContTargEntryType m_entryType = QuickTrackLibContTargEntryType::OnlyTrack;
     QuickTrackLibContTargEntryDest m_entryDest = QuickTrackLibContTargEntryDest::ContWizardSetCreaChoi;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quavolin {
 
@@ -27,10 +28,16 @@ public:
 
     [[nodiscard]] static QString playlistFile(const QString& dataDir, const QString& name)
     {
-        return dataDir + QStringLiteral("/QuavolinTrackPlaylist_") + name + QStringLiteral(".qvtp");
+        return dataDir + QLatin1Char('/') + playlistFilePrefix() + name + playlistFileSuffix();
     }
+    // The names of the setlists whose files lie in the directory, in file-name order.
+    [[nodiscard]] static QStringList playlistNamesOnDisk(const QString& dataDir);
     // A track's configuration lies beside its audio file.
     [[nodiscard]] static QString trackConfigFile(const QString& audioPath) { return audioPath + QStringLiteral(".qvtc"); }
+
+private:
+    static QString playlistFilePrefix() { return QStringLiteral("QuavolinTrackPlaylist_"); }
+    static QString playlistFileSuffix() { return QStringLiteral(".qvtp"); }
 };
 
 } // namespace quavolin

@@ -10,7 +10,7 @@ bool writeStoredFile(const QString& path, const QByteArray& bytes, bool overDama
 {
     // Our own serialisation never reads back damaged, so the bytes always differ here.
     if (overDamaged && files::exists(path)) {
-        if (!files::keepDamagedAside(path)) {
+        if (files::keepDamagedAside(path).isEmpty()) {
             if (error)
                 *error =
                     QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(path);

@@ -3,33 +3,46 @@
 
 #include "engine/FileHelpers.h"
 #include "storage/StorageLog.h"
-#include "storage/StoredFileWrite.h"
 #include "storage/StoredDataPaths.h"
+#include "storage/StoredFileWrite.h"
+#include "storage/StoredTrackLibIndexRebuild.h"
 #include "storage/StoredTrackLibJSONConverter.h"
+#include "storage/StoredTrackLibObserver.h"
+#include "storage/StoredTrackLibPresence.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace quavolin {
 
 namespace {
 
-// Within one pass the same track is often asked about many times (it is in several playlists).
-class ExistenceCache
+// The distinct tracks found on each absent folder, in the order the library first names them.
+class AbsentFolderTally
 {
 public:
-    bool trackFilesExist(const QString& audioPath)
+    void add(const QString& folder, const QString& track)
     {
-        auto it = m_known.constFind(audioPath);
-        if (it == m_known.constEnd())
-            it = m_known.insert(audioPath, files::exists(audioPath) &&
-                                               files::exists(StoredDataPaths::trackConfigFile(audioPath)));
-        return it.value();
+        auto it = m_tracks.find(folder);
+        if (it == m_tracks.end()) {
+            m_order.append(folder);
+            it = m_tracks.insert(folder, {});
+        }
+        it->insert(track);
+    }
+    [[nodiscard]] QList<StoredTrackLibAbsentFolder> folders() const
+    {
+        QList<StoredTrackLibAbsentFolder> out;
+        for (const QString& folder : m_order)
+            out.append({folder, m_tracks.value(folder).size()});
+        return out;
     }
 
 private:
-    QHash<QString, bool> m_known;
+    QStringList m_order;
+    QHash<QString, QSet<QString>> m_tracks;
 };
 
 // The text of a stored file, parsed. Bytes that are not UTF-8 mark the read damaged: the text
@@ -80,7 +93,50 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::ReadIndex(StoredFi
         r = {QStringLiteral("there is no library index in %1").arg(m_dataDir), false};
         return std::nullopt;
     }
-    return readStored(path, r, &StoredTrackLibJSONConverter::FromJSON);
+    auto index = readStored(path, r, &StoredTrackLibJSONConverter::FromJSON);
+    // Text that is no index at all: nothing in it can be used, but the setlists still name
+    // the library's tracks. (A file that cannot be read is not damaged and is left alone.)
+    if (!index && r.damaged)
+        return recoverIndex(path, r);
+    return index;
+}
+
+std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::recoverIndex(const QString& path,
+                                                                           StoredFileReadReport& report) const
+{
+    const QString keptAt = files::keepDamagedAside(path);
+    if (keptAt.isEmpty()) {
+        report.error =
+            QStringLiteral("the library index %1 does not parse (%2) and cannot be kept aside, so it "
+                           "is left as it is")
+                .arg(path, report.error);
+        return std::nullopt;
+    }
+    const StoredTrackLibRuntimeRep rebuilt = StoredTrackLibIndexRebuild::FromPlaylists(*this);
+    QString error;
+    if (!files::writeWholeFile(path, StoredTrackLibJSONConverter::ToJSON(rebuilt, true), &error)) {
+        report.error = error;
+        return std::nullopt;
+    }
+    qCWarning(lcStorage) << "the library index" << path << "did not parse:" << report.error << "- kept it as"
+                         << keptAt << "and made one of" << rebuilt.size() << "entries from the setlists";
+    report = {};
+    if (m_observer)
+        m_observer->IndexRecovered(keptAt, rebuilt);
+    return rebuilt;
+}
+
+std::optional<StoredTrackLibRuntimeRep>
+StoredTrackLibAccess::ReadSeenIndex(StoredFileReadReport* report) const
+{
+    const auto index = ReadIndex(report);
+    if (!index)
+        return index;
+    StoredTrackLibPresence presence;
+    return index->filtered([&](qsizetype i) {
+        return index->entTypes[i] != StoredTrackLibRuntimeRep::trackKind() ||
+               presence.of(index->trackTypeFileLocs[i]) == StoredTrackLibPresence::State::Present;
+    });
 }
 
 QString StoredTrackLibAccess::indexPathForWriting() const
@@ -142,11 +198,18 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const 
 std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
     const QString& name, QString* error, const QHash<QString, QString>* knownConfigTexts) const
 {
+    const auto text = files::readWholeText(StoredDataPaths::playlistFile(m_dataDir, name), error);
+    return text ? FillPlaylistEntryFromText(*text, error, knownConfigTexts) : std::nullopt;
+}
+
+std::optional<TrackLibraryEntryInfo>
+StoredTrackLibAccess::FillPlaylistEntryFromText(const QString& text, QString* error,
+                                                const QHash<QString, QString>* knownConfigTexts) const
+{
     StoredFileReadReport report;
-    const auto text = files::readWholeText(StoredDataPaths::playlistFile(m_dataDir, name), &report.error);
     const auto form =
-        text ? TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigJSONFormAltFromString(*text, &report)
-             : std::nullopt;
+        TrackLibraryPlaylistJSONConfConverter::GetTrackLibraryPlaylistConfigJSONFormAltFromString(text,
+                                                                                                  &report);
     if (!form) {
         if (error)
             *error = report.error;
@@ -161,7 +224,7 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
     fillThumb(form->shouldUseThumbMainIntBinBool, form->targThumbMainFileLocStringText,
               e.playlistTypeShouldShowThumbMain, e.playlistTypeThumbMainFileLoc);
     e.playlistTypeAudFileLocPaths = form->targTrackFileLocPathsStringTexts;
-    e.playlistTypePlaylistQVTPCont = *text;
+    e.playlistTypePlaylistQVTPCont = text;
     e.playlistTypeTrackQVTCConts.reserve(e.playlistTypeAudFileLocPaths.size());
     for (const QString& path : std::as_const(e.playlistTypeAudFileLocPaths))
         e.playlistTypeTrackQVTCConts.append(trackConfigText(path, knownConfigTexts));
@@ -169,7 +232,8 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
 }
 
 QList<std::optional<TrackLibraryEntryInfo>>
-StoredTrackLibAccess::FillEntries(const StoredTrackLibRuntimeRep& index) const
+StoredTrackLibAccess::FillEntries(const StoredTrackLibRuntimeRep& index,
+                                  const QHash<QString, QString>& seenPlaylistTexts) const
 {
     QList<std::optional<TrackLibraryEntryInfo>> entries(index.size());
     QHash<QString, QString> configTexts;
@@ -188,8 +252,12 @@ StoredTrackLibAccess::FillEntries(const StoredTrackLibRuntimeRep& index) const
     for (qsizetype i = 0; i < index.size(); ++i) {
         if (index.entTypes[i] != StoredTrackLibRuntimeRep::playlistKind())
             continue;
+        const QString& name = index.playlistTypeNames[i];
         QString error;
-        entries[i] = FillPlaylistEntry(index.playlistTypeNames[i], &error, &configTexts);
+        const auto seen = seenPlaylistTexts.constFind(name);
+        entries[i] = seen == seenPlaylistTexts.constEnd()
+                         ? FillPlaylistEntry(name, &error, &configTexts)
+                         : FillPlaylistEntryFromText(*seen, &error, &configTexts);
         if (!entries[i])
             qCWarning(lcStorage) << "cannot read the setlist" << index.playlistTypeNames[i] << ":" << error;
     }
@@ -206,37 +274,68 @@ StoredTrackLibAccess::CleanUpResult StoredTrackLibAccess::CleanUpIndex() const
         return result;
     }
 
-    ExistenceCache cache;
+    using State = StoredTrackLibPresence::State;
+    StoredTrackLibPresence presence;
+    AbsentFolderTally absent;
+    // The files keep every track but those gone from a folder that is there.
+    const auto stateOf = [&](const QString& path) {
+        const State state = presence.of(path);
+        if (state == State::OnAbsentFolder)
+            absent.add(presence.absentFolderOf(path), path);
+        return state;
+    };
+    StoredTrackLibRuntimeRep stored;
     for (qsizetype i = 0; i < index->size(); ++i) {
         const QString& kind = index->entTypes[i];
         if (kind == StoredTrackLibRuntimeRep::trackKind()) {
-            if (cache.trackFilesExist(index->trackTypeFileLocs[i]))
-                result.kept.appendTrack(index->trackTypeFileLocs[i]);
+            const QString& path = index->trackTypeFileLocs[i];
+            const State state = stateOf(path);
+            if (state != State::Gone)
+                stored.appendTrack(path);
+            if (state == State::Present)
+                result.kept.appendTrack(path);
         } else if (kind == StoredTrackLibRuntimeRep::playlistKind()) {
             const QString& name = index->playlistTypeNames[i];
-            if (!files::exists(StoredDataPaths::playlistFile(m_dataDir, name)))
+            const QString file = StoredDataPaths::playlistFile(m_dataDir, name);
+            if (!files::exists(file))
                 continue;
-            result.kept.appendPlaylist(name);
+            stored.appendPlaylist(name);
             StoredFileReadReport report;
             auto playlist = ReadPlaylist(name, &report);
-            // A playlist that does not parse keeps its entry and its file untouched: the
-            // user's setlist must never be lost to a damaged file.
+            // A playlist that cannot be read keeps its entry and its file untouched: the user's
+            // setlist must never be lost to a damaged file.
             if (!playlist) {
                 qCWarning(lcStorage) << "cannot read the setlist" << name << ":" << report.error;
+                result.unreadableSetlists.append({name, file, report.error});
                 continue;
             }
-            QStringList present;
+            result.kept.appendPlaylist(name);
+            QStringList inFile;
+            QStringList seen;
             for (const QString& path : std::as_const(playlist->targTrackFileLocPaths)) {
-                if (cache.trackFilesExist(path))
-                    present.append(path);
+                const State state = stateOf(path);
+                if (state != State::Gone)
+                    inFile.append(path);
+                if (state == State::Present)
+                    seen.append(path);
             }
-            playlist->targTrackFileLocPaths = present;
+            playlist->targTrackFileLocPaths = inFile;
             QString error;
             if (!WritePlaylist(name, *playlist, report.damaged, &error))
                 qCWarning(lcStorage) << error;
+            if (seen.size() != inFile.size()) {
+                playlist->targTrackFileLocPaths = seen;
+                result.seenPlaylistTexts.insert(
+                    name,
+                    TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
+                        *playlist, true));
+            }
         }
     }
-    result.ok = WriteIndex(result.kept, indexReport.damaged, &result.error);
+    result.absentFolders = absent.folders();
+    result.ok = WriteIndex(stored, indexReport.damaged, &result.error);
+    if (m_observer)
+        m_observer->CleanedUp(result);
     return result;
 }
 

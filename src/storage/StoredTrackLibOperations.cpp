@@ -157,12 +157,9 @@ StoredTrackLibChange StoredTrackLibOperations::RemoveTrackFromStorTrackLib(const
             qCWarning(lcStorage) << "skipping the setlist" << name << ":" << report.error;
             continue;
         }
+        // A setlist left without tracks stays: only the user removes setlists, and a blank one
+        // just made is empty too.
         playlist->targTrackFileLocPaths.removeAll(audioPath);
-        if (playlist->targTrackFileLocPaths.isEmpty()) {
-            if (RemovePlaylistFromStorTrackLib(name) == StoredTrackLibChange::Failed)
-                return StoredTrackLibChange::Failed;
-            continue;
-        }
         QString error;
         if (!m_access.WritePlaylist(name, *playlist, report.damaged, &error))
             return fail(error);

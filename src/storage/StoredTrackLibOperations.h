@@ -42,7 +42,7 @@ public:
     StoredTrackLibChange AddNewPlaylistToStorTrackLibFromOnlyName(const QString& name);
     // Makes sure the playlist file exists (a blank playlist), then adds an entry.
     StoredTrackLibChange SubmitBlankPlaylistFromOnlyName(const QString& name, bool shouldClosePopup);
-    // Forgets the track and takes it out of every playlist; a playlist left empty leaves the index.
+    // Forgets the track and takes it out of every playlist; a playlist left empty stays.
     StoredTrackLibChange RemoveTrackFromStorTrackLib(const QString& audioPath);
     StoredTrackLibChange RemovePlaylistFromStorTrackLib(const QString& name);
 

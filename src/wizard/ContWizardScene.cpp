@@ -11,14 +11,14 @@ QUrl ContWizardScene::qmlUrl()
     return QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Wizard/ContWizardScene.qml"));
 }
 
-SceneDefinition ContWizardScene::definition(FrameClock& clock, Tags& tags)
+SceneDefinition ContWizardScene::definition(FrameClock& clock, Tags& tags, TrackLibRunView& libRunView)
 {
     SceneDefinition d;
     d.displayName = QStringLiteral("Welcome");
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::contWizard());
-    d.createController = [&clock, &tags]() -> QObject* {
-        return new ContWizardSysController({&clock, &tags});
+    d.createController = [&clock, &tags, &libRunView]() -> QObject* {
+        return new ContWizardSysController({&clock, &tags, &libRunView});
     };
     return d;
 }

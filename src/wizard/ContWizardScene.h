@@ -7,6 +7,8 @@
 
 namespace quavolin {
 
+class TrackLibRunView;
+
 // What "ContWizardScene" stands for: its QML, the tag of its controller and a fresh
 // ContWizardSysController for every load.
 class ContWizardScene
@@ -15,7 +17,8 @@ public:
     ContWizardScene() = delete;
 
     [[nodiscard]] static QUrl qmlUrl();
-    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags);
+    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags,
+                                                    TrackLibRunView& libRunView);
 };
 
 } // namespace quavolin

@@ -9,6 +9,7 @@
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/QuickTrackLibController.h"
@@ -27,11 +28,6 @@ using D = SceneChangeContNewSceneDirective;
 using A = SceneChangeContSceneAlias;
 
 constexpr int kInitScrExplRouteParts = 3;
-
-QString dataDir()
-{
-    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
-}
 
 StoredAppSettingsRuntimeRep& settings()
 {
@@ -293,7 +289,9 @@ void ContWizardSysController::EvalAndSetNextButVis(ContWizardUISectChoiType sect
 StoredTrackLibRuntimeRep ContWizardSysController::ReadTrackLibIndex() const
 {
     StoredFileReadReport report;
-    std::optional<StoredTrackLibRuntimeRep> index = StoredTrackLibAccess(dataDir()).ReadIndex(&report);
+    // The file itself, as the library checks it when it stores what the wizard made; an index
+    // that does not parse is made again here, where the user is told.
+    std::optional<StoredTrackLibRuntimeRep> index = m_s.libRunView->access().ReadIndex(&report);
     if (!index) {
         // Start-up always creates the index; without it nothing can clash with the library.
         qCWarning(lcWizard) << "the library index could not be read, so it counts as empty:" << report.error;

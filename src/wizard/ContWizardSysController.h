@@ -20,6 +20,8 @@
 
 namespace quavolin {
 
+class TrackLibRunView;
+
 // The content wizard: welcomes a first-time user (consent, welcome, a short explanation
 // route), then walks the user through one new track or one new setlist and hands it to the
 // library through a navigation directive. It never writes the library itself; the settings
@@ -75,6 +77,8 @@ public:
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // The library's index is read through it.
+        TrackLibRunView* libRunView = nullptr;
     };
 
     explicit ContWizardSysController(Services services, QObject* parent = nullptr);

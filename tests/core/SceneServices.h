@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/FakeScenes.h"
+#include "core/FolderChoiDialogStub.h"
 #include "support/ConfigurablePlatform.h"
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
 
@@ -69,6 +71,9 @@ public:
     fakes::FakeScenes scenes{clock, tags};
     GenLoadOvController overlay{clock, nullptr};
     NoticeController notice;
+    FolderChoiDialogStub folderDialog;
+    // One run's view of the library, shared by every screen of the test.
+    TrackLibRunView libRunView{{&platform, &notice, &folderDialog}};
     SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, nullptr, {}}};
 
 protected:

@@ -142,13 +142,13 @@ TEST_F(FileHelpersTest, KeepDamagedAsideNumbersEachCopy)
 {
     for (const QByteArray version : {"one", "two", "three"}) {
         put("rec.json", version);
-        EXPECT_TRUE(files::keepDamagedAside(path("rec.json")));
+        EXPECT_FALSE(files::keepDamagedAside(path("rec.json")).isEmpty());
     }
     EXPECT_EQ(contents("rec.json.broken"), "one");
     EXPECT_EQ(contents("rec.json.broken2"), "two");
     EXPECT_EQ(contents("rec.json.broken3"), "three");
     EXPECT_EQ(contents("rec.json"), "three");
-    EXPECT_FALSE(files::keepDamagedAside(path("missing.json")));
+    EXPECT_EQ(files::keepDamagedAside(path("missing.json")), QString());
 }
 
 // ---- reads ----

@@ -31,10 +31,10 @@ LibraryServices::~LibraryServices()
     GlobalStatics::targTextureLoader = nullptr;
 }
 
-std::unique_ptr<TrackLibrarySysController> LibraryServices::makeController()
+std::unique_ptr<TrackLibrarySysController> LibraryServices::makeController(TrackLibRunView* run)
 {
     return std::make_unique<TrackLibrarySysController>(
-        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser});
+        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser, run ? run : &libRunView});
 }
 
 QString LibraryServices::writeImage(const QString& fileName, int width, int height, QColor color) const

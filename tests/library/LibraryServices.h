@@ -24,7 +24,8 @@ public:
     LibraryServices(const LibraryServices&) = delete;
     LibraryServices& operator=(const LibraryServices&) = delete;
 
-    [[nodiscard]] std::unique_ptr<TrackLibrarySysController> makeController();
+    // A library screen of this run, or of `run` (a later launch over the same files).
+    [[nodiscard]] std::unique_ptr<TrackLibrarySysController> makeController(TrackLibRunView* run = nullptr);
 
     // A JPEG of the size in the music folder.
     QString writeImage(const QString& fileName, int width, int height, QColor color) const;

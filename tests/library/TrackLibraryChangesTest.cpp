@@ -151,12 +151,39 @@ TEST_F(LibraryChanges, ATrackRemovalWaitsForTheThumbnailsThenTheRowGoes)
     EXPECT_EQ(shownNames(), (QStringList{"Keep", "Remove Me", "Only Removed", "Mixed"}))
         << "first shown as it was";
     ASSERT_TRUE(
-        s.stepUntil([&] { return !controller->rows()->rows().isEmpty() && shownNames().size() == 2; }));
-    EXPECT_EQ(shownNames(), (QStringList{"Keep", "Mixed"}));
+        s.stepUntil([&] { return !controller->rows()->rows().isEmpty() && shownNames().size() == 3; }));
+    EXPECT_EQ(shownNames(), (QStringList{"Keep", "Only Removed", "Mixed"})) << "an emptied setlist stays";
     EXPECT_TRUE(files::exists(remove)) << "the files stay";
     EXPECT_TRUE(files::exists(StoredDataPaths::playlistFile(s.dataDir(), "Only Removed")));
     ASSERT_TRUE(s.settle(*controller));
     EXPECT_FALSE(s.overlay.isActiveSlightObsBack());
+}
+
+// The setlist the removal empties stays, and so does a blank one made with "New"; neither starts
+// playing with nothing to play.
+TEST_F(LibraryChanges, EmptySetlistsSurviveATrackRemovalAndAreNotStarted)
+{
+    const QString t = s.addTrack("t.wav", "T");
+    s.writePlaylist("Just T", {t});
+    s.writeIndex({t, "Playlist:Just T"});
+    arriveWith([&](TrackLibrarySysController& c) { c.InitTrackLibWithRemSpecTracAfter(t); });
+    ASSERT_TRUE(s.stepUntil([&] { return shownNames() == QStringList{"Just T"}; }));
+    ASSERT_TRUE(s.settle(*controller));
+    controller->AddNewPendingPlaylist();
+    controller->setNewPlaylistName("Sunday");
+    controller->SubmitNewPendingPlaylistPopup();
+    ASSERT_TRUE(s.settle(*controller));
+    ASSERT_EQ(shownNames(), (QStringList{"Just T", "Sunday"}));
+
+    for (int row : {0, 1}) {
+        controller->TrigContexTrackSelPopupForRow(row);
+        controller->EntryPopupPlay();
+        EXPECT_FALSE(controller->isEntryPopupActive());
+        EXPECT_EQ(s.arrival().scene, QString());
+        EXPECT_TRUE(s.notice.isActive());
+        EXPECT_EQ(s.notice.title(), "This setlist has no tracks yet");
+        s.notice.dismiss();
+    }
 }
 
 TEST_F(LibraryChanges, APlaylistRemovalLikewise)

@@ -40,7 +40,7 @@ TEST(TrackLibraryLaunch, OpensOnTheLiveEntriesAndLeavesTheFilesCleaned)
     ScreenRegistry screens;
     SceneHost host(engine, s.clock, s.tags, screens);
     screens.define(SceneNames::trackLibrary(),
-                   TrackLibraryScene::definition(s.clock, s.tags, &host, &s.fileChooser));
+                   TrackLibraryScene::definition(s.clock, s.tags, &host, &s.fileChooser, s.libRunView));
     QQuickWindow window;
     window.resize(1280, 720);
     window.show();

@@ -62,6 +62,12 @@ TEST_F(LibraryList, AnEntryWhoseFileDoesNotParseIsLeftOutButNeverOverwritten)
     EXPECT_EQ(files::readWholeFile(StoredDataPaths::trackConfigFile(b)), damaged);
     EXPECT_EQ(files::readWholeFile(StoredDataPaths::playlistFile(s.dataDir(), "Friday")), damaged);
     EXPECT_EQ(s.index().playlistTypeNames, (QStringList{"", "Friday", ""})) << "the index keeps both";
+    // The setlist does not vanish without a word, said once however often the list is built.
+    ASSERT_EQ(s.notice.title(), "A setlist could not be read");
+    EXPECT_TRUE(s.notice.text().contains(StoredDataPaths::playlistFile(s.dataDir(), "Friday")));
+    s.notice.dismiss();
+    refresh({});
+    EXPECT_FALSE(s.notice.isActive());
 }
 
 TEST_F(LibraryList, TheSampleRowComesFirstAndIsNeverFiltered)

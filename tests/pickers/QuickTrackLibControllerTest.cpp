@@ -4,6 +4,7 @@
 #include "pickers/QuickTrackLibFixture.h"
 #include "support/LogCatcher.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace quavolin;
@@ -55,6 +56,27 @@ TEST_P(QuickTrackLibVanishedTrack, IsDroppedFromTheIndexAndEverySetlistAndNotLis
 
 INSTANTIATE_TEST_SUITE_P(Pickers, QuickTrackLibVanishedTrack, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "AudioFile" : "Configuration"; });
+
+// A sub-folder renamed: its track is neither listed nor forgotten, and is back once restored.
+TEST_F(QuickTrackLib, ATrackOnAFolderThatIsAwayIsNotListedButKept)
+{
+    ASSERT_TRUE(QDir().mkpath(musicPath("live")));
+    const QString away = addTrack("live/away.wav", "Away");
+    const QString here = addTrack("here.wav", "Here");
+    writePlaylist("Both", {away, here});
+    writeIndex({away, here, "Playlist:Both"});
+    ASSERT_TRUE(QDir().rename(musicPath("live"), musicPath("live (old)")));
+
+    open();
+    EXPECT_EQ(listed(), Strings{"Here"});
+    EXPECT_EQ(indexNames(), (Strings{"away.wav", "here.wav", "Playlist:Both"}));
+    EXPECT_EQ(playlistTracks("Both"), (Strings{"away.wav", "here.wav"}));
+    EXPECT_EQ(notice.title(), "A music folder is missing");
+
+    ASSERT_TRUE(QDir().rename(musicPath("live (old)"), musicPath("live")));
+    search({});
+    EXPECT_EQ(listed(), (Strings{"Away", "Here"}));
+}
 
 TEST_F(QuickTrackLib, DropsASetlistEntryWhoseFileIsMissing)
 {

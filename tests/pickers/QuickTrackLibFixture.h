@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/FolderChoiDialogStub.h"
 #include "core/LibraryFiles.h"
 #include "pickers/QuickTrackLibReceiverStub.h"
 #include "support/ConfigurablePlatform.h"
 
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
+#include "core/NoticeController.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -115,7 +118,10 @@ protected:
     Tags tags;
     GenLoadOvController overlay{clock, nullptr};
     QuickTrackLibReceiverStub receiver;
-    QuickTrackLibController picker{{&clock, &tags}};
+    NoticeController notice;
+    FolderChoiDialogStub folderDialog;
+    TrackLibRunView libRunView{{&platform, &notice, &folderDialog}};
+    QuickTrackLibController picker{{&clock, &tags, &libRunView}};
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 

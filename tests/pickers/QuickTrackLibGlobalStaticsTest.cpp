@@ -5,6 +5,7 @@
 
 #include "core/GlobalStatics.h"
 #include "core/GlobalStaticsLaunchSetter.h"
+#include "core/TrackLibRunView.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/QuickTrackLibController.h"
 
@@ -30,7 +31,8 @@ protected:
     Tags tags;
     GlobalStaticsLaunchSetter setter{tags, platform};
     ContexFileChoiController fileChooser{{&clock, &tags, nullptr}};
-    QuickTrackLibController quickTrackLib{{&clock, &tags}};
+    TrackLibRunView libRunView{{&platform, nullptr, nullptr}};
+    QuickTrackLibController quickTrackLib{{&clock, &tags, &libRunView}};
 };
 
 TEST_F(QuickTrackLibLaunch, FindsBothPickersByTheirTags)

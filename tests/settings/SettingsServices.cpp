@@ -51,7 +51,7 @@ void SettingsServices::defineRealScreens(ShownScreens& shown)
     tags.remove(SceneNames::controllerTag(SceneNames::trackLibrary()),
                 scenes.screen(SceneNames::trackLibrary()));
     shown.screens.define(SceneNames::trackLibrary(),
-                         TrackLibraryScene::definition(clock, tags, &shown.host, &fileChooser));
+                         TrackLibraryScene::definition(clock, tags, &shown.host, &fileChooser, libRunView));
     shown.screens.define(SceneNames::appSettMod(),
                          AppSettModScene::definition(tags, kPixelsPerUnitPerFactor));
 }

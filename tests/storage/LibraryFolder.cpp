@@ -58,6 +58,7 @@ QString LibraryFolder::addTrack(const QString& fileName, const TrackPlayConfig& 
 
 void LibraryFolder::put(const QString& path, const QByteArray& bytes)
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());

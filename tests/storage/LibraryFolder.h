@@ -21,15 +21,19 @@ public:
     LibraryFolder();
 
     [[nodiscard]] bool isValid() const { return m_root.isValid(); }
+    [[nodiscard]] QString root() const { return m_root.path(); }
     [[nodiscard]] QString dataDir() const { return m_root.filePath(QStringLiteral("data")); }
+    [[nodiscard]] QString musicDir() const { return m_root.filePath(QStringLiteral("music")); }
     [[nodiscard]] QString audioPath(const QString& fileName) const;
     [[nodiscard]] QString indexPath() const;
     [[nodiscard]] QString playlistPath(const QString& name) const;
 
-    // An audio placeholder and its configuration (named after the file unless given).
+    // An audio placeholder and its configuration (named after the file unless given); the file
+    // name may lead through sub-folders of the music folder.
     QString addTrack(const QString& fileName);
     QString addTrack(const QString& fileName, const TrackPlayConfig& config);
 
+    // Makes the file's folder when it is missing.
     static void put(const QString& path, const QByteArray& bytes);
     // The file's bytes, or "<missing>".
     [[nodiscard]] static QByteArray contents(const QString& path);

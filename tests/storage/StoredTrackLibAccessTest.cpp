@@ -4,8 +4,10 @@
 #include "QtPrinters.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/StoredTrackLibJSONConverter.h"
+#include "storage/StoredTrackLibObserver.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -13,12 +15,26 @@ using namespace quavolin;
 
 namespace {
 
+// What the readers tell the run's view.
+class HeardFindings : public StoredTrackLibObserver
+{
+public:
+    void IndexRecovered(const QString& keptAt, const StoredTrackLibRuntimeRep&) override
+    {
+        recoveries << keptAt;
+    }
+    void CleanedUp(const StoredTrackLibCleanUpResult& result) override { cleanUps.append(result); }
+
+    QStringList recoveries;
+    QList<StoredTrackLibCleanUpResult> cleanUps;
+};
+
 class StoredTrackLibAccessTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    [[nodiscard]] StoredTrackLibAccess access() const { return StoredTrackLibAccess(folder.dataDir()); }
+    [[nodiscard]] StoredTrackLibAccess access() { return StoredTrackLibAccess(folder.dataDir(), &heard); }
 
     static StoredTrackLibRuntimeRep rep(std::initializer_list<std::pair<QString, QString>> entries)
     {
@@ -26,6 +42,7 @@ protected:
     }
 
     LibraryFolder folder;
+    HeardFindings heard;
 };
 
 // ---- entries ----
@@ -239,7 +256,11 @@ TEST_F(StoredTrackLibAccessTest, CleanUpNeverCostsDataOfFilesThatDoNotParse)
 
     const auto result = access().CleanUpIndex();
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.kept, rep({{"Track", unparseable}, {"Playlist", "Broken"}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.index(), rep({{"Track", unparseable}, {"Playlist", "Broken"}, {"Playlist", "Set"}}));
+    EXPECT_EQ(result.kept, rep({{"Track", unparseable}, {"Playlist", "Set"}})) << "the setlist is not shown";
+    ASSERT_EQ(result.unreadableSetlists.size(), 1);
+    EXPECT_EQ(result.unreadableSetlists.first().name, "Broken");
+    EXPECT_EQ(result.unreadableSetlists.first().path, folder.playlistPath("Broken"));
     EXPECT_EQ(folder.playlistTracks("Set"), QStringList({unparseable, a}));
     EXPECT_EQ(folder.contents(folder.playlistPath("Broken")), brokenSet);
     EXPECT_EQ(folder.contents(StoredDataPaths::trackConfigFile(unparseable)), "{\"targNameStringText\": ");
@@ -291,20 +312,103 @@ TEST_F(StoredTrackLibAccessTest, CleanUpKeepsFilesThatAreNotUtf8AsideBeforeRewri
     EXPECT_EQ(folder.contents(folder.playlistPath("Set") + ".broken"), set);
 }
 
-TEST_F(StoredTrackLibAccessTest, CleanUpOfAnIndexThatDoesNotParseFailsAndTouchesNothing)
+// A music folder renamed between two launches, then restored: its tracks stay in the files and
+// leave only what the screens see, while a file gone from a folder that is there still goes.
+TEST_F(StoredTrackLibAccessTest, TracksOfAFolderThatIsAwayAreKeptAndComeBackWithIt)
 {
     const QString a = folder.addTrack("a.mp3");
-    folder.writePlaylist("Set", {a, "/gone.mp3"});
-    const QByteArray garbage = "{\"entTypes\": [\"Playlist\"], \"playlistTypeNames\": [\"Set\"";
-    folder.put(folder.indexPath(), garbage);
-    folder.ageAllFiles();
+    const QString nested = folder.addTrack("live/b.mp3");
+    const QString gone = folder.dataDir() + "/gone.mp3";
+    folder.writePlaylist("Set", {nested, gone, a});
+    folder.writeIndex(rep({{"Track", a}, {"Track", nested}, {"Track", gone}, {"Playlist", "Set"}}));
+    const QString music = folder.musicDir();
+    ASSERT_TRUE(QDir().rename(music, music + " (renamed)"));
+
+    const auto away = access().CleanUpIndex();
+    ASSERT_TRUE(away.ok) << away.error.toStdString();
+    EXPECT_EQ(folder.index(), rep({{"Track", a}, {"Track", nested}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({nested, a}));
+    EXPECT_EQ(away.kept, rep({{"Playlist", "Set"}}));
+    EXPECT_EQ(away.absentFolders, (QList<StoredTrackLibAbsentFolder>{{music, 2}}))
+        << "one folder, sub-folders too";
+    ASSERT_EQ(heard.cleanUps.size(), 1);
+    EXPECT_EQ(heard.cleanUps.first().absentFolders, away.absentFolders);
+    // The screens get the setlist as if its tracks had been cleaned away.
+    const auto entries = access().FillEntries(away.kept, away.seenPlaylistTexts);
+    ASSERT_EQ(entries.size(), 1);
+    ASSERT_TRUE(entries.first().has_value());
+    EXPECT_EQ(entries.first()->playlistTypeAudFileLocPaths, QStringList());
+    EXPECT_EQ(TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(
+                  entries.first()->playlistTypePlaylistQVTPCont)
+                  ->targTrackFileLocPaths,
+              QStringList());
+    EXPECT_EQ(access().ReadSeenIndex(), std::optional(rep({{"Playlist", "Set"}})));
+
+    ASSERT_TRUE(QDir().rename(music + " (renamed)", music));
+    const auto back = access().CleanUpIndex();
+    EXPECT_EQ(back.kept, rep({{"Track", a}, {"Track", nested}, {"Playlist", "Set"}}));
+    EXPECT_TRUE(back.absentFolders.isEmpty());
+    EXPECT_TRUE(back.seenPlaylistTexts.isEmpty());
+    EXPECT_EQ(folder.playlistTracks("Set"), QStringList({nested, a}));
+}
+
+// ---- an index that does not parse ----
+
+// A truncated index is made again from the setlists: the tracks they name that are still there
+// (or on a folder that is away), each once, then the setlists by file name. The damaged bytes
+// are kept aside and the run's view hears it once.
+TEST_F(StoredTrackLibAccessTest, ATruncatedIndexIsMadeAgainFromTheSetlists)
+{
+    const QString a = folder.addTrack("a.mp3");
+    const QString b = folder.addTrack("b.mp3");
+    const QString away = folder.root() + "/drive/away.mp3";
+    folder.writePlaylist("Second", {b, a, folder.audioPath("gone.mp3")});
+    folder.writePlaylist("First", {a, away, a});
+    folder.put(folder.playlistPath("Broken"), "{");
+    folder.writeIndex(rep({{"Track", a}, {"Track", b}, {"Playlist", "First"}, {"Playlist", "Second"}}));
+    const QByteArray whole = folder.contents(folder.indexPath());
+    const QByteArray truncated = whole.left(whole.size() - 20);
+    folder.put(folder.indexPath(), truncated);
+
+    StoredFileReadReport report;
+    const auto index = access().ReadIndex(&report);
+    ASSERT_TRUE(index.has_value()) << report.error.toStdString();
+    const auto expected = rep({{"Track", a},
+                               {"Track", away},
+                               {"Track", b},
+                               {"Playlist", "Broken"},
+                               {"Playlist", "First"},
+                               {"Playlist", "Second"}});
+    EXPECT_EQ(*index, expected);
+    EXPECT_FALSE(report.damaged);
+    EXPECT_EQ(folder.index(), expected);
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), truncated);
+    EXPECT_EQ(heard.recoveries, QStringList{folder.indexPath() + ".broken"});
+
+    ASSERT_TRUE(access().CleanUpIndex().ok);
+    EXPECT_EQ(heard.recoveries.size(), 1) << "the new index parses";
+    EXPECT_EQ(folder.dataFiles().filter(".broken").size(), 1);
+}
+
+class StoredTrackLibNoIndexText : public StoredTrackLibAccessTest,
+                                  public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(StoredTrackLibNoIndexText, IsKeptAsideAndReplacedByOneFromTheSetlists)
+{
+    const QString a = folder.addTrack("a.mp3");
+    folder.writePlaylist("Set", {a});
+    const QByteArray bytes(GetParam());
+    folder.put(folder.indexPath(), bytes);
 
     const auto result = access().CleanUpIndex();
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(folder.contents(folder.indexPath()), garbage);
-    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
-    EXPECT_EQ(folder.dataFiles().filter(".broken"), QStringList());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.kept, rep({{"Track", a}, {"Playlist", "Set"}}));
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, StoredTrackLibNoIndexText,
+                         ::testing::Values("", "[\"Track\"]", "null", "\xff\xfe{\"entTypes\""));
 
 } // namespace

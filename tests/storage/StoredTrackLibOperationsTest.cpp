@@ -220,26 +220,24 @@ TEST_F(StoredTrackLibOperationsTest, RemovingATrackTakesItOutOfEveryPlaylist)
     EXPECT_TRUE(QFile::exists(StoredDataPaths::trackConfigFile(a)));
 }
 
-TEST_F(StoredTrackLibOperationsTest, APlaylistLeftEmptyLosesItsEntryButKeepsItsFile)
+// Only the user removes setlists: neither one emptied by the removal nor a blank one just made
+// with "New" leaves the library.
+TEST_F(StoredTrackLibOperationsTest, SetlistsLeftEmptyOrMadeBlankSurviveATrackRemoval)
 {
     const QString a = folder.addTrack("a.mp3");
     const QString b = folder.addTrack("b.mp3");
     folder.writePlaylist("Only A", {a, a});
-    folder.writePlaylist("Was Empty", {});
     folder.writePlaylist("Only B", {b});
-    folder.writeIndex(rep({{"Playlist", "Only A"},
-                           {"Track", a},
-                           {"Playlist", "Was Empty"},
-                           {"Playlist", "Only B"},
-                           {"Track", b},
-                           {"Playlist", "Only A"}}));
+    folder.writeIndex(rep({{"Playlist", "Only A"}, {"Track", a}, {"Playlist", "Only B"}, {"Track", b}}));
+    ASSERT_EQ(ops.SubmitBlankPlaylistFromOnlyName("Just Made", true), StoredTrackLibChange::Changed);
     const QByteArray onlyBBefore = folder.contents(folder.playlistPath("Only B"));
 
     ASSERT_EQ(ops.RemoveTrackFromStorTrackLib(a), StoredTrackLibChange::Changed)
         << ops.lastError().toStdString();
-    EXPECT_EQ(folder.index(), rep({{"Playlist", "Only B"}, {"Track", b}}));
-    EXPECT_TRUE(QFile::exists(folder.playlistPath("Only A")));
-    EXPECT_TRUE(QFile::exists(folder.playlistPath("Was Empty")));
+    EXPECT_EQ(folder.index(),
+              rep({{"Playlist", "Only A"}, {"Playlist", "Only B"}, {"Track", b}, {"Playlist", "Just Made"}}));
+    EXPECT_EQ(folder.playlistTracks("Only A"), QStringList());
+    EXPECT_EQ(folder.playlistTracks("Just Made"), QStringList());
     EXPECT_EQ(folder.contents(folder.playlistPath("Only B")), onlyBBefore);
 }
 
@@ -333,6 +331,21 @@ TEST_F(StoredTrackLibOperationsTest, AnIndexReadDamagedIsKeptAsideBeforeTheOpera
     ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/m/b.mp3", false), StoredTrackLibChange::Changed);
     EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), damaged);
     EXPECT_EQ(folder.index(), rep({{"Track", "/m/a.mp3"}, {"Playlist", "P"}, {"Track", "/m/b.mp3"}}));
+}
+
+// A truncated index no longer makes every change fail: it is made again from the setlists first.
+TEST_F(StoredTrackLibOperationsTest, ChangesWorkOverAnIndexThatDoesNotParse)
+{
+    const QString a = folder.addTrack("a.mp3");
+    folder.writePlaylist("Set", {a});
+    folder.writeIndex(rep({{"Track", a}, {"Playlist", "Set"}}));
+    const QByteArray whole = folder.contents(folder.indexPath());
+    folder.put(folder.indexPath(), whole.left(whole.size() / 2));
+
+    ASSERT_EQ(ops.AddNewTrackToStorTrackLib("/m/b.mp3", false), StoredTrackLibChange::Changed)
+        << ops.lastError().toStdString();
+    EXPECT_EQ(folder.index(), rep({{"Track", a}, {"Playlist", "Set"}, {"Track", "/m/b.mp3"}}));
+    EXPECT_EQ(folder.contents(folder.indexPath() + ".broken"), whole.left(whole.size() / 2));
 }
 
 TEST_F(StoredTrackLibOperationsTest, OperationsWithoutAnIndexFailWithAReason)

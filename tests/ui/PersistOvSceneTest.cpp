@@ -3,6 +3,8 @@
 
 #include "engine/FrameAnimationPlayer.h"
 
+#include <QDir>
+#include <QQmlFileSelector>
 #include <QTest>
 #include <array>
 
@@ -85,10 +87,12 @@ protected:
                              "property int dismissed: 0\n"
                              "function dismiss() { dismissed++; isActive = false }");
         }
-        show(QStringLiteral("overlay/PersistOvScene.qml"),
-             {{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
-              {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
-              {QStringLiteral("notice"), QVariant::fromValue(notice)}});
+        QVariantMap properties{{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
+                               {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
+                               {QStringLiteral("notice"), QVariant::fromValue(notice)}};
+        if (folderDialog)
+            properties.insert(QStringLiteral("folderDialog"), QVariant::fromValue(folderDialog));
+        show(QStringLiteral("overlay/PersistOvScene.qml"), properties);
     }
 
     // The animation's picture at a fixed time, so every run draws the same bars.
@@ -123,6 +127,8 @@ protected:
     QObject* loadOverlay = nullptr;
     QObject* navigation = nullptr;
     QObject* notice = nullptr;
+    // Given to the overlay when a test makes one.
+    QObject* folderDialog = nullptr;
 };
 
 TEST_F(PersistOvSceneTest, WithoutItsServicesItShowsNothingAndLetsTouchesThrough)
@@ -238,6 +244,61 @@ TEST_F(PersistOvSceneTest, NoticeShowsItsTextsAndOkDismissesIt)
     click("noticeOkButton");
     EXPECT_EQ(notice->property("dismissed").toInt(), 1);
     EXPECT_TRUE(waitFor([&] { return !item("noticePopup")->isVisible(); }));
+}
+
+// The folder dialog opens on the bridge's request with its texts and folder, and hands back
+// how the user closed it; a close from the bridge takes it away.
+TEST_F(PersistOvSceneTest, FolderDialogShowsTheRequestAndAnswersThroughTheBridge)
+{
+    // As the app's engine has: the dialog then comes in the controls' style.
+    new QQmlFileSelector(&engine, &engine);
+    folderDialog = standIn("property string title: 'Where is \u201CMusic\u201D now?'\n"
+                           "property string acceptLabel: 'Use this folder'\n"
+                           "property url currentFolder\n"
+                           "property string answers\n"
+                           "signal openRequested\n"
+                           "signal closeRequested\n"
+                           "function accept(folder) { answers += 'accept ' + folder + ';' }\n"
+                           "function reject() { answers += 'reject;' }");
+    folderDialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::tempPath()));
+    showOverlay();
+    QQuickItem* host = item("folderChoiReadyDialog");
+    ASSERT_NE(host, nullptr);
+    // The one shown, once the dialog of an earlier request is on its way out.
+    const auto dialog = [&] {
+        const auto made = host->findChildren<QObject*>(QStringLiteral("folderChoiDialog"));
+        for (QObject* d : made) {
+            if (d->property("visible").toBool())
+                return d;
+        }
+        return made.isEmpty() ? nullptr : made.first();
+    };
+    EXPECT_EQ(dialog(), nullptr) << "made only when asked for";
+
+    QMetaObject::invokeMethod(folderDialog, "openRequested");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return dialog()->property("visible").toBool(); }));
+    EXPECT_EQ(dialog()->property("title").toString(), QString::fromUtf8("Where is \u201CMusic\u201D now?"));
+    EXPECT_EQ(dialog()->property("acceptLabel").toString(), "Use this folder");
+    EXPECT_EQ(dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(QDir::tempPath()));
+    EXPECT_TRUE(item("folderChoiBackdrop")->isVisible());
+    QTest::qWait(300);
+    screenshot(QStringLiteral("overlay-folder-dialog"));
+    QMetaObject::invokeMethod(dialog(), "accept");
+    EXPECT_TRUE(folderDialog->property("answers").toString().startsWith("accept file://"))
+        << folderDialog->property("answers").toString().toStdString();
+
+    QMetaObject::invokeMethod(folderDialog, "openRequested");
+    ASSERT_TRUE(waitFor([&] { return dialog()->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(dialog(), "reject");
+    EXPECT_TRUE(folderDialog->property("answers").toString().endsWith(";reject;"))
+        << folderDialog->property("answers").toString().toStdString();
+
+    QMetaObject::invokeMethod(folderDialog, "openRequested");
+    ASSERT_TRUE(waitFor([&] { return dialog()->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(folderDialog, "closeRequested");
+    EXPECT_TRUE(waitFor([&] { return !dialog()->property("visible").toBool(); }));
+    EXPECT_FALSE(item("folderChoiBackdrop")->isVisible());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/GlobalStatics.h"
 #include "engine/FileHelpers.h"
 #include "storage/StoredDataPaths.h"
+#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "wizard/ContWizardNewTrackConfig.h"
 
 #include <QFile>
@@ -405,18 +406,10 @@ TEST_F(ContWizardTrack, APathThatDiffersOnlyInLetterCaseIsAnotherTrack)
 }
 
 // Start-up always makes the index; without one, nothing can clash with the library.
-class ContWizardTrackIndex : public ContWizardTrack, public ::testing::WithParamInterface<const char*>
-{
-};
-
-TEST_P(ContWizardTrackIndex, ThatCannotBeReadCountsAsAnEmptyLibrary)
+TEST_F(ContWizardTrack, WithoutAnIndexNothingClashes)
 {
     open();
-    const QString indexPath = StoredDataPaths::indexFileForCreation(app->dataDir());
-    if (*GetParam())
-        ASSERT_TRUE(files::writeWholeFile(indexPath, GetParam()));
-    else
-        ASSERT_TRUE(QFile::remove(indexPath));
+    ASSERT_TRUE(QFile::remove(StoredDataPaths::indexFileForCreation(app->dataDir())));
     app->writeAudio("song.wav", test::AudioKind::Wav);
     LogCatcher log;
     ASSERT_NO_FATAL_FAILURE(toSecondTrackPage("song.wav", "Song"));
@@ -424,8 +417,32 @@ TEST_P(ContWizardTrackIndex, ThatCannotBeReadCountsAsAnEmptyLibrary)
     EXPECT_FALSE(log.messages().filter("quavolin.wizard").filter("index").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ContWizardTrackIndex, ::testing::Values("", "{ not json"),
-                         [](const auto& info) { return std::string(*info.param ? "NotJson" : "Missing"); });
+// An index that does not parse is made again from the setlists before the check, so a track
+// they name still clashes, and the user hears where the damaged file was kept.
+TEST_F(ContWizardTrack, AnIndexThatDoesNotParseIsMadeAgainBeforeTheCheck)
+{
+    open();
+    const QString path = app->addTrack("old.wav", "Old Song");
+    TrackLibraryPlaylistConfig set = TrackLibraryPlaylistConfig::blank(QStringLiteral("Set"));
+    set.targTrackFileLocPaths = {path};
+    ASSERT_TRUE(files::writeWholeFile(
+        StoredDataPaths::playlistFile(app->dataDir(), QStringLiteral("Set")),
+        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(set, true)
+            .toUtf8()));
+    const QString indexPath = StoredDataPaths::indexFileForCreation(app->dataDir());
+    ASSERT_TRUE(files::writeWholeFile(indexPath, "{ not json"));
+
+    ASSERT_NO_FATAL_FAILURE(toFirstTrackPage());
+    ASSERT_NO_FATAL_FAILURE(browseAndChoose("old.wav"));
+    wizard->NewFilePathChoiForTrackCreaExistsContNew();
+    wizard->SetCurrTrackNameChoiForTrackCrea(QStringLiteral("Again"));
+    wizard->CheckInpDatThenContForTrack();
+    EXPECT_TRUE(wizard->isNameConflictPopupActive());
+    EXPECT_EQ(app->index().trackTypeFileLocs, (QStringList{path, ""}));
+    EXPECT_EQ(files::readWholeFile(indexPath + ".broken"), "{ not json");
+    EXPECT_EQ(app->notice.title(), "The library was repaired");
+    EXPECT_TRUE(app->notice.text().contains(indexPath + ".broken")) << app->notice.text().toStdString();
+}
 
 // ---- An audio file with a configuration beside it -----------------------------------------
 

@@ -24,7 +24,8 @@ class ContWizardWindowShape : public ::testing::Test
 protected:
     ContWizardWindowShape()
     {
-        shown.screens.define(SceneNames::contWizard(), ContWizardScene::definition(app.clock, app.tags));
+        shown.screens.define(SceneNames::contWizard(),
+                             ContWizardScene::definition(app.clock, app.tags, app.libRunView));
     }
     ~ContWizardWindowShape() override
     {
