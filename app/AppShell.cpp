@@ -3,6 +3,7 @@
 
 #include "core/SceneChangeContTypes.h"
 #include "library/TrackLibraryScene.h"
+#include "playlisteditor/TrackLibraryPlaylistEdScene.h"
 #include "settings/AppSettModScene.h"
 #include "trackplay/TrackPlayScene.h"
 #include "wizard/ContWizardScene.h"
@@ -128,6 +129,7 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags));
+    m_screens.define(SceneNames::trackLibPlaylistEd(), TrackLibraryPlaylistEdScene::definition(m_clock, m_tags));
 }
 
 QVariantMap AppShell::overlayServices()

@@ -6,9 +6,9 @@
 #include "engine/FileHelpers.h"
 #include "pickers/QuickTrackLibController.h"
 #include "storage/StoredDataPaths.h"
+#include "storage/TagsText.h"
 #include "storage/TrackLibraryPlaylistNameRule.h"
 #include "wizard/ContWizardLog.h"
-#include "wizard/ContWizardTags.h"
 
 namespace quavolin {
 
@@ -230,7 +230,7 @@ TrackLibraryPlaylistConfig ContWizardSetlistCrea::NewPlaylistConfig() const
 {
     TrackLibraryPlaylistConfig playlist =
         TrackLibraryPlaylistConfig::blank(currSetlistNameChoiForSetlistCrea);
-    playlist.targTags = SplitContWizardTags(currSetlistTagsChoiForSetlistCrea);
+    playlist.targTags = SplitTagsText(currSetlistTagsChoiForSetlistCrea);
     // Names stay behind: a playlist refers to its tracks by path alone.
     playlist.targTrackFileLocPaths = currTrackChoiActInfForSetCrea;
     return playlist;
