@@ -18,6 +18,9 @@ PanelButton {
     Accessible.name: label !== "" ? label : glyph
     leftPadding: (label === "" ? 6 : quiet ? 12 : 18) * px
     rightPadding: leftPadding
+    // A glyph alone is a square touch target.
+    implicitWidth: label === "" ? implicitHeight
+                                : Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
 
     contentItem: Text {
         textFormat: Text.PlainText

@@ -15,7 +15,12 @@ EdPopup {
     signal accepted(string typed)
 
     initialFocus: field
+    // The text and the flag change together; whichever arrives last fills the field.
     onShownChanged: {
+        if (shown)
+            field.text = inputText;
+    }
+    onInputTextChanged: {
         if (shown)
             field.text = inputText;
     }

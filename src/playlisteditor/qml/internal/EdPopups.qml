@@ -78,7 +78,7 @@ Item {
             EdButton {
                 objectName: "remPlaylistConfirm"
                 u: root.u
-                primary: true
+                danger: true
                 label: qsTr("Remove setlist")
                 onClicked: root.controller.ConfRemPlaylist()
             },

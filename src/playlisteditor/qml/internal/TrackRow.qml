@@ -111,7 +111,8 @@ Item {
         visible: row.narrow
 
         Column {
-            x: 5 * row.u
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * row.u
             anchors.right: narrowButtons.left
             anchors.rightMargin: 3 * row.u
             anchors.verticalCenter: parent.verticalCenter
@@ -123,7 +124,7 @@ Item {
                 width: parent.width
                 text: row.positionText
                 color: Theme.textSecondary
-                font.pixelSize: 4.8 * row.u
+                font.pixelSize: 5.2 * row.u
                 font.bold: true
             }
             Text {
