@@ -2,7 +2,7 @@
 #include "playlisteditor/TrackLibraryPlaylistEdSysController.h"
 
 #include "core/AssignIfChanged.h"
-#include "core/GenLoadOvController.h"
+#include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
@@ -35,18 +35,6 @@ void tell(const QString& title, const QString& text)
 {
     if (NoticeController* notice = GlobalStatics::targNoticeController)
         notice->show(title, text);
-}
-
-void showOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
-}
-
-void removeOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->CancelGeneralLoadingOverlay();
 }
 
 } // namespace
@@ -360,13 +348,13 @@ void TrackLibraryPlaylistEdSysController::RemoveTrackListEntry(int row)
 
 Routine TrackLibraryPlaylistEdSysController::RemoveTrackListEntryIntCo(int row)
 {
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     m_rows.remove(row);
     // The model has let go of the row at once; the overlay still shows for a frame, so a delete
     // never flickers by unseen.
     co_await nextFrame();
     UpdateListHeight();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
 }
 
 // ---- Saving, removing and leaving --------------------------------------------------------------
@@ -535,11 +523,11 @@ void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)
 {
     if (!inForeground || !m_isInitialized || m_isLeaving)
         return;
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     const bool vanished = hasVanishedFile();
     if (vanished)
         OpenPickers::closeOpenOne();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
     if (!vanished)
         return;
     qCInfo(lcPlaylistEd) << "a file of the setlist is gone; back to the library without saving";

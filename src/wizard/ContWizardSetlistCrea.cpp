@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/ContWizardSetlistCrea.h"
 
-#include "core/GenLoadOvController.h"
+#include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "engine/FileHelpers.h"
 #include "pickers/QuickTrackLibController.h"
@@ -15,18 +15,6 @@ namespace quavolin {
 namespace {
 
 using Row = ContWizardSetCreaSetListViewModel::SetCreaSetListViewEntRep;
-
-void showOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
-}
-
-void removeOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->CancelGeneralLoadingOverlay();
-}
 
 } // namespace
 
@@ -160,7 +148,7 @@ void ContWizardSetlistCrea::RemoveSetCreaSetlistViewEnt()
 Routine ContWizardSetlistCrea::RemoveSetCreaSetlistViewEntIntCo()
 {
     const int row = m_rows.selectedRow();
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     CancelContexContButsForSetViewTargEnt();
     m_rows.remove(row);
     // The model has let go of the row at once; the overlay still shows for a frame, so a delete
@@ -168,7 +156,7 @@ Routine ContWizardSetlistCrea::RemoveSetCreaSetlistViewEntIntCo()
     co_await nextFrame();
     m_rows.renumber();
     setListHeight();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
 }
 
 void ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopup()
@@ -191,14 +179,14 @@ Routine ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopupIntCo()
         currTrackChoiActInfForSetCrea.append(r.entryActInf);
         currTrackChoiAliasesForSetCrea.append(r.entryDispAlias);
     }
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     m_rows.clear();
     co_await nextFrame();
     UpdateTrackCountText();
     EvalAndSetNextButVis();
     m_isPopupActive = false;
     emit popupChanged();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
 }
 
 void ContWizardSetlistCrea::setListHeight()
