@@ -81,7 +81,8 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
         tell(tr("The setlist could not be opened"),
              tr("\u201C%1\u201D could not be read, so there is nothing to edit. It was left as it is.")
                  .arg(input.playlistTypeName));
-        leave(SceneChangeContNewSceneDirective::Nothing);
+        // The navigation is still finishing the change that brought the editor here.
+        m_shouldLeaveWhenFree = true;
         return;
     }
     applyLayout();
@@ -164,8 +165,8 @@ void TrackLibraryPlaylistEdSysController::step(float dt)
 {
     if (m_topBar.Step(dt))
         emit tabBarChanged();
-    if (m_shouldLeaveOncePickerClosed)
-        leaveOncePickerClosed();
+    if (m_shouldLeaveWhenFree)
+        leaveWhenFree();
 }
 
 // ---- Name, tags and the description popups -----------------------------------------------------
@@ -531,17 +532,19 @@ void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)
     if (!vanished)
         return;
     qCInfo(lcPlaylistEd) << "a file of the setlist is gone; back to the library without saving";
-    // A picker lifts the loading overlay when it has finished closing, which would uncover
-    // the screen change half-way; the change waits for it.
-    m_shouldLeaveOncePickerClosed = true;
-    leaveOncePickerClosed();
+    m_shouldLeaveWhenFree = true;
+    leaveWhenFree();
 }
 
-void TrackLibraryPlaylistEdSysController::leaveOncePickerClosed()
+// A picker lifts the loading overlay when it has finished closing, which would uncover the
+// screen change half-way, and a change asked for while another finishes would be lost: the
+// change waits for both.
+void TrackLibraryPlaylistEdSysController::leaveWhenFree()
 {
-    if (OpenPickers::isAnyOpen())
+    const SceneChangeController* nav = GlobalStatics::targSceneChangeController;
+    if (OpenPickers::isAnyOpen() || (nav && nav->mainState() != SceneChangeContState::Idle))
         return;
-    m_shouldLeaveOncePickerClosed = false;
+    m_shouldLeaveWhenFree = false;
     leave(SceneChangeContNewSceneDirective::Nothing);
 }
 

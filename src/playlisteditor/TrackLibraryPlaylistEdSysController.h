@@ -202,7 +202,7 @@ private:
     void tellSaveFailure(const TrackLibraryPlaylistEdStore::SaveResult& result);
     void onForegroundChanged(bool inForeground);
     [[nodiscard]] bool hasVanishedFile() const;
-    void leaveOncePickerClosed();
+    void leaveWhenFree();
     void leave(SceneChangeContNewSceneDirective directive, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
 
@@ -225,7 +225,7 @@ private:
 
     bool m_isInitialized = false;
     bool m_isLeaving = false;
-    bool m_shouldLeaveOncePickerClosed = false;
+    bool m_shouldLeaveWhenFree = false;
     bool m_shouldUseTopBarIconAlts = false;
     bool m_shouldUseTrackListEntSmallWidVarAlt = false;
     TrackLibPlaylistEdUISectChoiType m_currUISectChoi = TrackLibPlaylistEdUISectChoiType::Description;

@@ -197,6 +197,18 @@ TEST_P(PlaylistEdScene, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed)
                   tab == TrackLibPlaylistEdUISectChoiType::Description);
     }
 
+    // A control the focus moves to below the fold scrolls into view.
+    ed->ChangeCurrUISectChoi(TrackLibPlaylistEdUISectChoiType::TrackList);
+    settle();
+    QQuickItem* add = item("addTrackButton");
+    add->forceActiveFocus(Qt::TabFocusReason);
+    s.step();
+    const QQuickItem* panel = item("trackListPanel");
+    const QRectF inPanel = add->mapRectToItem(panel, QRectF(0, 0, add->width(), add->height()));
+    EXPECT_GT(panel->property("contentY").toDouble(), 0.0);
+    EXPECT_GE(inPanel.top(), 0.0);
+    EXPECT_LE(inPanel.bottom(), panel->height() + 0.5);
+
     // Tab reaches a button with a visible ring, and Space presses it.
     ed->ChangeCurrUISectChoi(TrackLibPlaylistEdUISectChoiType::Description);
     settle();

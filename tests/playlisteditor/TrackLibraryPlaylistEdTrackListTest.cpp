@@ -295,4 +295,19 @@ TEST_F(PlaylistEdTrackList, BackFromTheBackgroundLeavesOnlyWhenAFileIsGone)
               (QStringList{tracks[0], tracks[1]}));
 }
 
+TEST_F(PlaylistEdTrackList, ASetlistThatCannotBeReadLeadsBackToTheLibraryWithANotice)
+{
+    tracks = s.writeSetlist(QStringLiteral("Friday"), 1);
+    s.launchLibrary();
+    TrackLibraryEntryInfo entry;
+    entry.mainTrackLibEntInfType = TrackLibEntInfType::Playlist;
+    entry.playlistTypeName = QStringLiteral("Friday");
+    entry.playlistTypePlaylistQVTPCont = QStringLiteral("{\"targNameStringText\": ");
+    static_cast<void>(s.openEditorFor(entry));
+    s.settle();
+    EXPECT_EQ(s.shownScene(), SceneNames::trackLibrary());
+    EXPECT_TRUE(s.notice.isActive());
+    EXPECT_TRUE(s.storedPlaylist(QStringLiteral("Friday")).has_value()) << "its file is left alone";
+}
+
 } // namespace

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls
 import Quavolin.Shell
 import Quavolin.PlaylistEditor
 
 // The details tab: the name, the tags, the two thumbnails and the way to remove the setlist.
-Flickable {
+EdFlickable {
     id: panel
 
     required property real u
@@ -15,11 +14,7 @@ Flickable {
         return path.substring(path.lastIndexOf("/") + 1);
     }
 
-    contentWidth: width
     contentHeight: cards.implicitHeight + 12 * u
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
 
     Column {
         id: cards

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Quavolin.Shell
 import Quavolin.PlaylistEditor
 
 // The tracks tab: the setlist's tracks in playing order, and the add row below the last.
-Flickable {
+EdFlickable {
     id: list
 
     required property real u
     required property TrackLibraryPlaylistEdSysController controller
     readonly property real rowHeight: controller.rowHeight * u
 
-    contentWidth: width
     contentHeight: controller.trackListContentHeight * u
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
 
     Column {
         width: list.width
