@@ -106,6 +106,12 @@ TEST_P(PlaylistEdScene, BothTabsThePopupsAndARouteScreen)
     ASSERT_NE(ed, nullptr);
     settle();
     shot(QStringLiteral("details"));
+    ed->SetTargTracLibMainThumbFilePathProp(s.musicPath(QStringLiteral("covers/blue-lantern-poster.jpg")));
+    ed->SetTargTracLibBackThumbFilePathProp(s.musicPath(QStringLiteral("stage.jpg")));
+    settle();
+    EXPECT_TRUE(item("remMainThumbButton")->isVisible());
+    EXPECT_FALSE(item("addMainThumbButton")->isVisible());
+    shot(QStringLiteral("details-thumbnails"));
 
     click("trackListTab");
     settle();
