@@ -4,6 +4,7 @@
 #include "core/SceneChangeContTypes.h"
 #include "engine/EngineLog.h"
 #include "library/TrackLibraryScene.h"
+#include "playlisteditor/TrackLibraryPlaylistEdScene.h"
 #include "settings/AppSettModScene.h"
 #include "trackplay/TrackPlayScene.h"
 #include "wizard/ContWizardScene.h"
@@ -134,6 +135,7 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));
+    m_screens.define(SceneNames::trackLibPlaylistEd(), TrackLibraryPlaylistEdScene::definition(m_clock, m_tags));
 }
 
 QVariantMap AppShell::overlayServices()

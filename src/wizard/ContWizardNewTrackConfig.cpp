@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/ContWizardNewTrackConfig.h"
 
-#include "wizard/ContWizardTags.h"
+#include "storage/TagsText.h"
 
 namespace quavolin {
 
@@ -12,7 +12,7 @@ TrackPlayConfig NewContWizardTrackConfig(const ContWizardTrackCreaInput& input)
     // Every reader expects a tempo text, and "0" is how the app says "not given".
     c.targBPM = input.bpm.isEmpty() ? QStringLiteral("0") : input.bpm;
     c.targKey = input.key;
-    c.targTags = SplitContWizardTags(input.tags);
+    c.targTags = SplitTagsText(input.tags);
     c.shouldShowLyrics = true;
     return c;
 }

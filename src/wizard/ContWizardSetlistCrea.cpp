@@ -1,32 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/ContWizardSetlistCrea.h"
 
-#include "core/GenLoadOvController.h"
+#include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "engine/FileHelpers.h"
 #include "pickers/QuickTrackLibController.h"
 #include "storage/StoredDataPaths.h"
+#include "storage/TagsText.h"
 #include "storage/TrackLibraryPlaylistNameRule.h"
 #include "wizard/ContWizardLog.h"
-#include "wizard/ContWizardTags.h"
 
 namespace quavolin {
 
 namespace {
 
 using Row = ContWizardSetCreaSetListViewModel::SetCreaSetListViewEntRep;
-
-void showOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->TriggerGeneralLoadingOverlaySlightObsBack();
-}
-
-void removeOverlay()
-{
-    if (GenLoadOvController* overlay = GlobalStatics::targGenLoadOvCont)
-        overlay->CancelGeneralLoadingOverlay();
-}
 
 } // namespace
 
@@ -166,7 +154,7 @@ void ContWizardSetlistCrea::RemoveSetCreaSetlistViewEnt()
 Routine ContWizardSetlistCrea::RemoveSetCreaSetlistViewEntIntCo()
 {
     const int row = m_rows.selectedRow();
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     CancelContexContButsForSetViewTargEnt();
     m_rows.remove(row);
     // The model has let go of the row at once; the overlay still shows for a frame, so a delete
@@ -174,7 +162,7 @@ Routine ContWizardSetlistCrea::RemoveSetCreaSetlistViewEntIntCo()
     co_await nextFrame();
     m_rows.renumber();
     setListHeight();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
 }
 
 void ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopup()
@@ -197,14 +185,14 @@ Routine ContWizardSetlistCrea::CloseAddSetlistViewSetlistPopupIntCo()
         currTrackChoiActInfForSetCrea.append(r.entryActInf);
         currTrackChoiAliasesForSetCrea.append(r.entryDispAlias);
     }
-    showOverlay();
+    GlobalLoadOverlay::ShowSlight();
     m_rows.clear();
     co_await nextFrame();
     UpdateTrackCountText();
     EvalAndSetNextButVis();
     m_isPopupActive = false;
     emit popupChanged();
-    removeOverlay();
+    GlobalLoadOverlay::Remove();
 }
 
 void ContWizardSetlistCrea::setListHeight()
@@ -231,7 +219,7 @@ TrackLibraryPlaylistConfig ContWizardSetlistCrea::NewPlaylistConfig() const
 {
     TrackLibraryPlaylistConfig playlist =
         TrackLibraryPlaylistConfig::blank(currSetlistNameChoiForSetlistCrea);
-    playlist.targTags = SplitContWizardTags(currSetlistTagsChoiForSetlistCrea);
+    playlist.targTags = SplitTagsText(currSetlistTagsChoiForSetlistCrea);
     // Names stay behind: a playlist refers to its tracks by path alone.
     playlist.targTrackFileLocPaths = currTrackChoiActInfForSetCrea;
     return playlist;

@@ -12,7 +12,7 @@
 #include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
-#include "pickers/QuickTrackLibController.h"
+#include "pickers/OpenPickers.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/StoredTrackLibAccess.h"
 #include "storage/TrackPlayJSONConfConverter.h"
@@ -50,7 +50,7 @@ ContWizardSysController::~ContWizardSysController()
 {
     disconnect(m_foreground);
     // A picker left open would deliver to a screen that is gone.
-    closeOpenPicker();
+    OpenPickers::closeOpenOne();
 }
 
 double ContWizardSysController::unit() const
@@ -488,7 +488,7 @@ void ContWizardSysController::onForegroundChanged(bool inForeground)
         overlay->TriggerGeneralLoadingOverlaySlightObsBack();
     const bool vanished = hasVanishedInput();
     if (vanished)
-        closeOpenPicker();
+        OpenPickers::closeOpenOne();
     if (overlay)
         overlay->CancelGeneralLoadingOverlay();
     if (!vanished)
@@ -502,27 +502,10 @@ void ContWizardSysController::onForegroundChanged(bool inForeground)
 
 void ContWizardSysController::leaveOncePickerClosed()
 {
-    if (isPickerOpen())
+    if (OpenPickers::isAnyOpen())
         return;
     m_shouldLeaveOncePickerClosed = false;
     GoToTrackLibraryForNormal();
-}
-
-bool ContWizardSysController::isPickerOpen()
-{
-    const QuickTrackLibController* picker = GlobalStatics::targQuickTrackLibController;
-    const ContexFileChoiController* chooser = GlobalStatics::targContexFileChoiController;
-    return (picker && picker->isCurrActive()) || (chooser && chooser->isCurrActive());
-}
-
-void ContWizardSysController::closeOpenPicker()
-{
-    if (QuickTrackLibController* picker = GlobalStatics::targQuickTrackLibController;
-        picker && picker->isCurrActive())
-        picker->CancelQuickTrackLib();
-    else if (ContexFileChoiController* chooser = GlobalStatics::targContexFileChoiController;
-             chooser && chooser->isCurrActive())
-        chooser->CancelFileChoi();
 }
 
 } // namespace quavolin

@@ -200,8 +200,6 @@ private:
     void TrigNameConflictPopup(const QString& title, const QString& text);
     void onForegroundChanged(bool inForeground);
     [[nodiscard]] bool hasVanishedInput() const;
-    void closeOpenPicker();
-    [[nodiscard]] static bool isPickerOpen();
     void leaveOncePickerClosed();
     void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias screen,
                const QString& stringinput = {}, const TrackPlayConfig& tpcinput = {},

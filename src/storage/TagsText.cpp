@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wizard/ContWizardTags.h"
+#include "storage/TagsText.h"
 
 namespace quavolin {
 
-QStringList SplitContWizardTags(const QString& typed)
+QStringList SplitTagsText(const QString& typed)
 {
     if (typed.isEmpty())
         return {};
     return typed.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
+
+QString JoinTagsText(const QStringList& tags)
+{
+    return tags.join(QLatin1Char(' '));
 }
 
 } // namespace quavolin

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playlisteditor/TrackLibraryPlaylistEdExplRoutes.h"
+
+#include "core/GlobalStatics.h"
+#include "playlisteditor/TrackLibraryPlaylistEdLog.h"
+
+namespace quavolin {
+
+namespace {
+
+using Route = TrackLibraryPlaylistEdExplRoutes::Route;
+
+StoredAppSettingsRuntimeRep& settings()
+{
+    return GlobalStatics::currActStorAppSettRuntRep;
+}
+
+bool hasDoneBothWithTrackRoutes()
+{
+    return settings().hasDoneUserTutTrackLibPlayEdEdTrackListIfExTrackIfPortAspExplRoute &&
+           settings().hasDoneUserTutTrackLibPlayEdEdTrackListIfExTrackIfLandAspExplRoute;
+}
+
+} // namespace
+
+TrackLibraryPlaylistEdExplRoutes::TrackLibraryPlaylistEdExplRoutes(std::function<Scene()> scene,
+                                                                   QObject* parent)
+    : QObject(parent), m_scene(std::move(scene))
+{
+}
+
+int TrackLibraryPlaylistEdExplRoutes::PartCount(Route route)
+{
+    switch (route) {
+    case Route::None:
+        return 0;
+    case Route::EdGen:
+        return 3;
+    case Route::EdTrackList:
+    case Route::EdTrackListIfNoTrack:
+        return 1;
+    case Route::EdTrackListIfExTrackIfPortAsp:
+    case Route::EdTrackListIfExTrackIfLandAsp:
+        return 2;
+    }
+    return 0;
+}
+
+bool TrackLibraryPlaylistEdExplRoutes::HasDone(Route route)
+{
+    const StoredAppSettingsRuntimeRep& s = settings();
+    switch (route) {
+    case Route::None:
+        return true;
+    case Route::EdGen:
+        return s.hasDoneUserTutTrackLibPlayEdEdGenExplRoute;
+    case Route::EdTrackList:
+        return s.hasDoneUserTutTrackLibPlayEdEdTrackListExplRoute;
+    case Route::EdTrackListIfNoTrack:
+        return s.hasDoneUserTutTrackLibPlayEdEdTrackListIfNoTrackExplRoute;
+    case Route::EdTrackListIfExTrackIfPortAsp:
+    case Route::EdTrackListIfExTrackIfLandAsp:
+        // Either one teaches the same controls, in the other layout.
+        return hasDoneBothWithTrackRoutes();
+    }
+    return true;
+}
+
+// ---- When a route is offered -------------------------------------------------------------------
+
+void TrackLibraryPlaylistEdExplRoutes::OfferOnOpening()
+{
+    if (!HasDone(Route::EdGen))
+        StartExplRoute(Route::EdGen);
+}
+
+// The follow-ups are offered again on later visits until they are finished too: a user who
+// left in the middle of one would never see it again otherwise.
+void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackListChosen()
+{
+    if (!HasDone(Route::EdTrackList))
+        StartExplRoute(Route::EdTrackList);
+    else
+        StartTrackListFollowUp();
+}
+
+void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackAdded()
+{
+    const Route route = WithTrackRoute(m_scene());
+    if (route != Route::None && !HasDone(route))
+        StartExplRoute(route);
+}
+
+void TrackLibraryPlaylistEdExplRoutes::StartTrackListFollowUp()
+{
+    const Scene scene = m_scene();
+    const Route route = scene.hasRows ? WithTrackRoute(scene) : Route::EdTrackListIfNoTrack;
+    if (route != Route::None && !HasDone(route))
+        StartExplRoute(route);
+}
+
+Route TrackLibraryPlaylistEdExplRoutes::WithTrackRoute(const Scene& scene) const
+{
+    if (!scene.hasCanvas)
+        return Route::None;
+    return scene.isPortrait ? Route::EdTrackListIfExTrackIfPortAsp : Route::EdTrackListIfExTrackIfLandAsp;
+}
+
+// ---- Parts -------------------------------------------------------------------------------------
+
+void TrackLibraryPlaylistEdExplRoutes::StartExplRoute(Route route)
+{
+    ChanExplRouteActScrNum(route, 1, false, true);
+    if (!m_genIsActive) {
+        m_genIsActive = true;
+        emit changed();
+    }
+}
+
+void TrackLibraryPlaylistEdExplRoutes::ChanExplRouteActScrNum(Route route, int numchoiinp, bool markcompinp,
+                                                              bool shoudisinp)
+{
+    const Route shownRoute = m_route;
+    const int shownPart = m_part;
+    if (shoudisinp) {
+        m_route = Route::None;
+        m_part = 0;
+    }
+    if (numchoiinp >= 1 && numchoiinp <= PartCount(route)) {
+        m_route = route;
+        m_part = numchoiinp;
+    }
+    if (m_route != shownRoute || m_part != shownPart)
+        emit changed();
+    if (!markcompinp)
+        return;
+    if (m_genIsActive) {
+        m_genIsActive = false;
+        emit changed();
+    }
+    MarkExplRouteAsCompleted(route);
+}
+
+void TrackLibraryPlaylistEdExplRoutes::MarkExplRouteAsCompleted(Route route)
+{
+    StoredAppSettingsRuntimeRep& s = settings();
+    switch (route) {
+    case Route::None:
+        return;
+    case Route::EdGen:
+        s.hasDoneUserTutTrackLibPlayEdEdGenExplRoute = true;
+        break;
+    case Route::EdTrackList:
+        s.hasDoneUserTutTrackLibPlayEdEdTrackListExplRoute = true;
+        break;
+    case Route::EdTrackListIfNoTrack:
+        s.hasDoneUserTutTrackLibPlayEdEdTrackListIfNoTrackExplRoute = true;
+        break;
+    case Route::EdTrackListIfExTrackIfPortAsp:
+    case Route::EdTrackListIfExTrackIfLandAsp:
+        s.hasDoneUserTutTrackLibPlayEdEdTrackListIfExTrackIfPortAspExplRoute = true;
+        s.hasDoneUserTutTrackLibPlayEdEdTrackListIfExTrackIfLandAspExplRoute = true;
+        break;
+    }
+    QString error;
+    if (!GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error))
+        qCWarning(lcPlaylistEd) << "cannot save the settings:" << error;
+}
+
+void TrackLibraryPlaylistEdExplRoutes::NextExplRoutePart()
+{
+    if (!m_genIsActive || m_part < 1)
+        return;
+    const Route route = m_route;
+    if (m_part < PartCount(route)) {
+        ChanExplRouteActScrNum(route, m_part + 1, false, false);
+        return;
+    }
+    ChanExplRouteActScrNum(route, m_part, true, false);
+    if (route == Route::EdTrackList)
+        StartTrackListFollowUp();
+}
+
+} // namespace quavolin
