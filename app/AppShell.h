@@ -7,6 +7,7 @@
 #include "core/GlobalStaticsLaunchSetter.h"
 #include "core/InitLoadController.h"
 #include "core/NoticeController.h"
+#include "core/PreRelTestPopupConstVar.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "core/TextureLoader.h"
@@ -71,6 +72,7 @@ private:
     FrameAnimationPlayer m_loadingAnimation;
     GenLoadOvController m_loadOverlay;
     NoticeController m_notice;
+    PreRelTestPopupConstVar m_preRelTestMark;
     ContexFileChoiQuickDialog m_fileDialog;
     ContexFileChoiController m_fileChooser;
     QuickTrackLibController m_quickTrackLib;

@@ -4,10 +4,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace quavolin::files {
+
+namespace {
+
+constexpr QLatin1String kDamagedSuffix(".broken");
+
+QString freeDamagedName(const QString& path)
+{
+    QString target = path + kDamagedSuffix;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + kDamagedSuffix + QString::number(n);
+    return target;
+}
+
+} // namespace
 
 bool exists(const QString& path)
 {
@@ -37,15 +52,17 @@ WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& byte
     return writeWholeFile(path, bytes, error) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-namespace {
-QString freeDamagedName(const QString& path)
+QString interruptedWriteTarget(const QString& fileName)
 {
-    QString target = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".broken%1").arg(n);
-    return target;
+    // QSaveFile's template: the file name with ".XXXXXX" appended, letters in place of the X's
+    // (digits too in older Qt versions).
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = temporary.match(fileName);
+    // A damaged file kept aside ends in six letters too.
+    if (!match.hasMatch() || fileName.endsWith(kDamagedSuffix))
+        return {};
+    return match.captured(1);
 }
-} // namespace
 
 bool keepDamagedAside(const QString& path)
 {

@@ -23,6 +23,11 @@ enum class WriteOutcome { Written, Unchanged, Failed };
 [[nodiscard]] WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes,
                                                    QString* error = nullptr);
 
+// writeWholeFile() writes "name" through a temporary "name.XXXXXX" (six letters) beside it, which
+// a process killed between the temporary's link and its rename leaves behind, complete. For such
+// a name, the name it was to become; else "".
+[[nodiscard]] QString interruptedWriteTarget(const QString& fileName);
+
 // Copies a file that was read damaged to path + ".broken" (".broken2", ... when that is taken)
 // before anything is written over it.
 bool keepDamagedAside(const QString& path);

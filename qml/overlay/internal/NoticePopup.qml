@@ -11,6 +11,10 @@ ModalCard {
     property string text
     // Empty when the notice offers nothing but OK.
     property string actionLabel
+    // False for a notice that goes away by itself once what it says is mended.
+    property bool offersOk: true
+    // Puts the keyboard on OK as the notice shows, where nothing else on screen takes keys.
+    property bool focusesOkWhenShown: false
 
     signal okClicked
     signal actionClicked
@@ -45,9 +49,16 @@ ModalCard {
     Item {
         width: 1
         height: 8 * root.px
+        visible: root.offersOk || root.actionLabel.length > 0
     }
+    onShownChanged: {
+        if (shown && focusesOkWhenShown)
+            okButton.forceActiveFocus();
+    }
+
     RowLayout {
         width: parent.width
+        visible: root.offersOk || root.actionLabel.length > 0
 
         Item {
             Layout.fillWidth: true
@@ -61,7 +72,9 @@ ModalCard {
             onClicked: root.actionClicked()
         }
         PanelButton {
+            id: okButton
             objectName: "noticeOkButton"
+            visible: root.offersOk
             Layout.minimumWidth: 120 * root.px
             px: root.px
             primary: true

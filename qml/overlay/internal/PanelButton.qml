@@ -21,6 +21,12 @@ Button {
     font.bold: true
     font.capitalization: Font.MixedCase
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    // Space presses a focused button already; Return and Enter do too, as on a dialog.
+    Keys.onReturnPressed: control.click()
+    Keys.onEnterPressed: control.click()
+
     onPressed: ripple.start(pressX, pressY, control)
 
     contentItem: Text {
