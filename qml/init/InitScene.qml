@@ -97,6 +97,6 @@ Item {
         text: qsTr("This is a test version of Quavolin, made for testers before a release. Some things may "
                    + "not work yet or may change. Keep copies of the tracks and setlists that matter to "
                    + "you, and tell us what you find.")
-        onOkClicked: root.startUp?.PressPreRelTestInitVarPopupOKButton()
+        onOkClicked: root.startUp?.pressPreRelTestInitVarPopupOKButton()
     }
 }

@@ -83,7 +83,7 @@ void InitLoadController::applyDeviceCanvasAdjustment(UiCanvas* canvas) const
     canvas->setScaleFactor(canvas->scaleFactor() + (isLargeDeviceScreen() ? -1.0 : -4.5));
 }
 
-void InitLoadController::PressPreRelTestInitVarPopupOKButton()
+void InitLoadController::pressPreRelTestInitVarPopupOKButton()
 {
     if (m_isPreRelTestInitVarPopupOKButtonBound)
         m_hasOKedPreRelTestInitVarPopupOKButton = true;

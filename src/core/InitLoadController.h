@@ -93,7 +93,7 @@ public:
     [[nodiscard]] bool hasOKedPreRelTestInitVarPopupOKButton() const { return m_hasOKedPreRelTestInitVarPopupOKButton; }
 
     // The pre-release test popup's OK button; bound only in a build with the popup.
-    Q_INVOKABLE void PressPreRelTestInitVarPopupOKButton();
+    Q_INVOKABLE void pressPreRelTestInitVarPopupOKButton();
 
 signals:
     void stateChanged(InitLoadContLoadState state);

@@ -480,14 +480,14 @@ TEST_P(PreRelTestPopup, HoldsBeforeTheFirstScreenUntilOKOnlyInATestBuild)
         EXPECT_TRUE(init.targPreRelTestInitVarPopupAct());
         EXPECT_EQ(nav.mainState(), SceneChangeContState::Idle) << "the first screen is not asked for yet";
         EXPECT_EQ(preRelTestMark.scale(), 0.0);
-        init.PressPreRelTestInitVarPopupOKButton();
+        init.pressPreRelTestInitVarPopupOKButton();
         EXPECT_TRUE(init.hasOKedPreRelTestInitVarPopupOKButton());
         clock.step(kFrame);
         EXPECT_FALSE(init.targPreRelTestInitVarPopupAct());
         EXPECT_EQ(preRelTestMark.scale(), 1.0);
         EXPECT_EQ(popupChanges, 2);
     } else {
-        init.PressPreRelTestInitVarPopupOKButton();
+        init.pressPreRelTestInitVarPopupOKButton();
         EXPECT_FALSE(init.hasOKedPreRelTestInitVarPopupOKButton()) << "the button is not bound";
         EXPECT_EQ(popupChanges, 0);
         EXPECT_EQ(preRelTestMark.scale(), 0.0);

@@ -69,6 +69,7 @@ protected:
     void showOverlay(bool withServices = true)
     {
         screenBelow = showInline(kScreenBelow);
+        preRelTestMark = standIn("property real scale: 0");
         if (withServices) {
             loadOverlay = standIn("property bool isActiveFullObsBack: false\n"
                                   "property bool isActiveSlightObsBack: false\n"
@@ -88,7 +89,8 @@ protected:
         show(QStringLiteral("overlay/PersistOvScene.qml"),
              {{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
               {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
-              {QStringLiteral("notice"), QVariant::fromValue(notice)}});
+              {QStringLiteral("notice"), QVariant::fromValue(notice)},
+              {QStringLiteral("preRelTestMark"), QVariant::fromValue(withServices ? preRelTestMark : nullptr)}});
     }
 
     // The animation's picture at a fixed time, so every run draws the same bars.
@@ -123,6 +125,7 @@ protected:
     QObject* loadOverlay = nullptr;
     QObject* navigation = nullptr;
     QObject* notice = nullptr;
+    QObject* preRelTestMark = nullptr;
 };
 
 TEST_F(PersistOvSceneTest, WithoutItsServicesItShowsNothingAndLetsTouchesThrough)
@@ -240,6 +243,24 @@ TEST_F(PersistOvSceneTest, NoticeShowsItsTextsAndOkDismissesIt)
     click("noticeOkButton");
     EXPECT_EQ(notice->property("dismissed").toInt(), 1);
     EXPECT_TRUE(waitFor([&] { return !item("noticePopup")->isVisible(); }));
+}
+
+TEST_F(PersistOvSceneTest, ThePreReleaseMarkShowsOnceStartUpScalesItUpAndLetsTouchesThrough)
+{
+    showOverlay();
+    QQuickItem* mark = item("preRelTestMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+
+    preRelTestMark->setProperty("scale", 1.0);
+    EXPECT_TRUE(mark->isVisible());
+    const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+    EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(box));
+    EXPECT_GT(box.left(), 640) << "in a corner";
+    EXPECT_GT(box.top(), 360);
+    screenshot(QStringLiteral("overlay-prerelease-mark"));
+    click("preRelTestMark");
+    EXPECT_EQ(screenBelow->property("presses").toInt(), 1);
 }
 
 } // namespace

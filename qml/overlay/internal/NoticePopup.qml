@@ -13,7 +13,8 @@ ModalCard {
     property string actionLabel
     // False for a notice that goes away by itself once what it says is mended.
     property bool offersOk: true
-    // Puts the keyboard on OK as the notice shows, where nothing else on screen takes keys.
+    // Puts the keyboard on OK, with its focus ring, as the notice shows: for a screen where
+    // nothing else takes keys.
     property bool focusesOkWhenShown: false
 
     signal okClicked
@@ -53,7 +54,7 @@ ModalCard {
     }
     onShownChanged: {
         if (shown && focusesOkWhenShown)
-            okButton.forceActiveFocus();
+            okButton.forceActiveFocus(Qt.TabFocusReason);
     }
 
     RowLayout {

@@ -24,8 +24,8 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
     // Space presses a focused button already; Return and Enter do too, as on a dialog.
-    Keys.onReturnPressed: control.click()
-    Keys.onEnterPressed: control.click()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     onPressed: ripple.start(pressX, pressY, control)
 
@@ -43,7 +43,8 @@ Button {
         color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
              : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
-        border.color: Theme.accent
+        // On the accent fill of a primary button an accent ring would not show.
+        border.color: control.primary ? Theme.text : Theme.accent
         border.width: control.visualFocus ? 2 : 0
 
         PressRipple {
