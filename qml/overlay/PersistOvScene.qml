@@ -67,6 +67,8 @@ Item {
     LoadingOverlay {
         anchors.fill: parent
         px: root.px
+        // The notice is the card drawn over the overlay, also while it fades either way.
+        coveredByCard: noticePopup.shown || noticePopup.visible
         fullShown: root.loadOverlay?.isActiveFullObsBack ?? false
         slightShown: root.loadOverlay?.isActiveSlightObsBack ?? false
         animationTime: root.loadOverlay?.loadingAnimation?.time ?? 0
@@ -101,6 +103,7 @@ Item {
     }
 
     NoticePopup {
+        id: noticePopup
         objectName: "noticePopup"
         anchors.fill: parent
         px: root.px

@@ -3,6 +3,10 @@
 
 #include "engine/FrameAnimationPlayer.h"
 
+#include "storage/QtPrinters.h"
+#include "support/CasePrinter.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 #include <array>
 
@@ -261,6 +265,90 @@ TEST_F(PersistOvSceneTest, ThePreReleaseMarkShowsOnceStartUpScalesItUpAndLetsTou
     screenshot(QStringLiteral("overlay-prerelease-mark"));
     click("preRelTestMark");
     EXPECT_EQ(screenBelow->property("presses").toInt(), 1);
+}
+
+// ---- the loading overlay between its states ----
+
+struct OverlayTransition
+{
+    const char* what;
+    std::array<bool, 3> before; // full, slight, notice
+    std::array<bool, 3> after;
+};
+using test::PrintTo;
+
+class LoadingOverlayTransitionTest : public PersistOvSceneTest,
+                                     public ::testing::WithParamInterface<OverlayTransition>
+{
+protected:
+    void set(const std::array<bool, 3>& flags)
+    {
+        loadOverlay->setProperty("isActiveFullObsBack", flags[0]);
+        loadOverlay->setProperty("isActiveSlightObsBack", flags[1]);
+        notice->setProperty("isActive", flags[2]);
+    }
+    // The equaliser and "Loading" text of the full backdrop are drawn at all.
+    [[nodiscard]] bool isContentDrawn() const
+    {
+        QQuickItem* content = item("fullObsContent");
+        return content && content->isVisible() && content->opacity() > 0;
+    }
+};
+
+// Whenever the text is drawn, what lies under it is the backdrop at full strength and nothing
+// fades in over it: at no frame of any change does it show over a card.
+TEST_P(LoadingOverlayTransitionTest, TheLoadingTextOnlyEverShowsOnItsOpaqueBackdrop)
+{
+    showOverlay();
+    holdLoadingAnimationAt(0.35f);
+    notice->setProperty("title", QStringLiteral("This track will not play"));
+    notice->setProperty("text", QStringLiteral("The audio file could not be read."));
+    set(GetParam().before);
+    QTest::qWait(1300);
+
+    set(GetParam().after);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool shotTaken = false;
+    QStringList faults;
+    while (elapsed.elapsed() < 1300) {
+        QTest::qWait(8);
+        if (!shotTaken && elapsed.elapsed() >= 400) {
+            screenshot(QStringLiteral("overlay-mid-") + QLatin1String(GetParam().what));
+            shotTaken = true;
+        }
+        if (!isContentDrawn())
+            continue;
+        const double backdrop = item("fullObsBackdrop")->opacity();
+        if (backdrop < 1.0 || item("noticePopup")->isVisible())
+            faults << QStringLiteral("%1 ms: backdrop at %2, notice %3")
+                          .arg(elapsed.elapsed())
+                          .arg(backdrop)
+                          .arg(item("noticePopup")->isVisible() ? "up" : "down");
+    }
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(isContentDrawn(), GetParam().after[0] && !GetParam().after[2]) << "and it does show once it may";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LoadingOverlayTransitionTest,
+    ::testing::Values(OverlayTransition{"FullFadesIn", {false, false, false}, {true, false, false}},
+                      OverlayTransition{"FullFadesOut", {true, false, false}, {false, false, false}},
+                      OverlayTransition{"FullToSlight", {true, false, false}, {false, true, false}},
+                      OverlayTransition{"SlightToFull", {false, true, false}, {true, false, false}},
+                      OverlayTransition{"NoticeOverFull", {true, false, false}, {true, false, true}},
+                      OverlayTransition{"NoticeGoneFromFull", {true, false, true}, {true, false, false}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PersistOvSceneTest, TheFullBackdropHidesTheScreenBelowCompletely)
+{
+    showOverlay();
+    loadOverlay->setProperty("isActiveFullObsBack", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
+    const QImage picture = window.grabWindow();
+    // Where the screen below has its title and a row's name.
+    for (const QPoint at : {QPoint(60, 55), QPoint(80, 405)})
+        EXPECT_EQ(picture.pixelColor(at), QColor(0x10, 0x11, 0x14)) << at.x() << "," << at.y();
 }
 
 } // namespace

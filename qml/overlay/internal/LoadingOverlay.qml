@@ -9,42 +9,13 @@ Item {
 
     property bool fullShown: false
     property bool slightShown: false
+    // A card (a notice) is up or coming up over the overlay.
+    property bool coveredByCard: false
     // The looping loading animation's play head.
     property real animationTime: 0
     property real animationLength: 1
     // One pixel of the design at the standard interface scale.
     property real px: 1
-
-    FadingLayer {
-        objectName: "fullObsBackdrop"
-        anchors.fill: parent
-        shown: root.fullShown
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.background
-        }
-        Column {
-            anchors.centerIn: parent
-            spacing: 22 * root.px
-
-            EqualiserAnimation {
-                anchors.horizontalCenter: parent.horizontalCenter
-                time: root.animationTime
-                length: root.animationLength
-                barWidth: 12 * root.px
-                maxHeight: 72 * root.px
-            }
-            Text {
-                textFormat: Text.PlainText
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Loading")
-                color: Theme.textSecondary
-                font.pixelSize: 18 * root.px
-                font.letterSpacing: 1
-            }
-        }
-    }
 
     FadingLayer {
         objectName: "slightObsBackdrop"
@@ -71,6 +42,64 @@ Item {
                 length: root.animationLength
                 barWidth: 6 * root.px
                 maxHeight: 40 * root.px
+            }
+        }
+    }
+
+    // Above the slight one: switching to it covers the slight card as it fades, and switching
+    // away uncovers only the plain backdrop.
+    FadingLayer {
+        id: full
+        objectName: "fullObsBackdrop"
+        anchors.fill: parent
+        shown: root.fullShown
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
+        // Shown only on the backdrop at full strength and with nothing fading in over it, so
+        // the text never shows through a card, above or below. It goes at once and comes back
+        // over the opaque backdrop.
+        Column {
+            id: content
+            objectName: "fullObsContent"
+            anchors.centerIn: parent
+            spacing: 22 * root.px
+            opacity: 0
+            visible: opacity > 0
+
+            states: State {
+                name: "shown"
+                when: root.fullShown && !root.coveredByCard && full.opacity === 1
+                PropertyChanges {
+                    target: content
+                    opacity: 1
+                }
+            }
+            transitions: Transition {
+                to: "shown"
+                NumberAnimation {
+                    property: "opacity"
+                    duration: 150
+                }
+            }
+
+            EqualiserAnimation {
+                anchors.horizontalCenter: parent.horizontalCenter
+                time: root.animationTime
+                length: root.animationLength
+                barWidth: 12 * root.px
+                maxHeight: 72 * root.px
+            }
+            Text {
+                textFormat: Text.PlainText
+                objectName: "loadingText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Loading")
+                color: Theme.textSecondary
+                font.pixelSize: 18 * root.px
+                font.letterSpacing: 1
             }
         }
     }
