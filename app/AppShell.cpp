@@ -2,11 +2,11 @@
 #include "AppShell.h"
 
 #include "core/SceneChangeContTypes.h"
+#include "engine/EngineLog.h"
 #include "library/TrackLibraryScene.h"
 #include "settings/AppSettModScene.h"
 #include "trackplay/TrackPlayScene.h"
 #include "wizard/ContWizardScene.h"
-#include "engine/EngineLog.h"
 
 #include <QQmlComponent>
 #include <QQmlFileSelector>
@@ -58,13 +58,16 @@ AppShell::AppShell(const QString& dataDir)
     defineScenes();
     registerServices();
     // Desktop windows are resized, not rotated.
-    m_responsiveUI.targRespUIContInformCondType = m_platform.isDevice()
-                                                      ? RespUIContInformCondType::OnlyScrOrientChange
-                                                      : RespUIContInformCondType::OnlyTargMainUICanvasSizeChange;
+    m_responsiveUI.targRespUIContInformCondType =
+        m_platform.isDevice() ? RespUIContInformCondType::OnlyScrOrientChange
+                              : RespUIContInformCondType::OnlyTargMainUICanvasSizeChange;
     m_responsiveUI.targTagNameStringsToInfOfChange = {
-        SceneNames::controllerTag(SceneNames::trackLibrary()), SceneNames::controllerTag(SceneNames::trackPlayConfEd()),
-        SceneNames::controllerTag(SceneNames::trackLibPlaylistEd()), SceneNames::controllerTag(SceneNames::trackPlay()),
-        SceneNames::controllerTag(SceneNames::contWizard()), SceneNames::controllerTag(SceneNames::appSettMod())};
+        SceneNames::controllerTag(SceneNames::trackLibrary()),
+        SceneNames::controllerTag(SceneNames::trackPlayConfEd()),
+        SceneNames::controllerTag(SceneNames::trackLibPlaylistEd()),
+        SceneNames::controllerTag(SceneNames::trackPlay()),
+        SceneNames::controllerTag(SceneNames::contWizard()),
+        SceneNames::controllerTag(SceneNames::appSettMod())};
 }
 
 void AppShell::registerServices()
@@ -91,8 +94,9 @@ void AppShell::defineScenes()
 {
     m_screens.setNotAvailablePage(shellQml("common/NotAvailablePage.qml"));
     // A screen that is not built yet must not be a dead end: its page leads to the library.
-    m_screens.setNotAvailablePageProperties(
-        [this] { return QVariantMap{{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)}}; });
+    m_screens.setNotAvailablePageProperties([this] {
+        return QVariantMap{{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)}};
+    });
     SceneDefinition init;
     init.displayName = QStringLiteral("Start");
     init.qmlUrl = shellQml("init/InitScene.qml");
@@ -134,15 +138,16 @@ void AppShell::defineScenes()
 
 QVariantMap AppShell::overlayServices()
 {
-    return {{QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(&m_loadOverlay)},
-            {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
-            {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
-            {QStringLiteral("preRelTestMark"), QVariant::fromValue<QObject*>(&m_preRelTestMark)},
-            {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
-            {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)},
-            // The panels keep the size they are drawn at while the canvas is at the desktop's standard.
-            {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(&m_overlayCanvas)},
-            {QStringLiteral("canvasStandardUnit"), UiCanvas::kBaseScaleFactor * kDesktopPixelsPerUnitPerFactor}};
+    return {
+        {QStringLiteral("loadOverlay"), QVariant::fromValue<QObject*>(&m_loadOverlay)},
+        {QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&m_navigation)},
+        {QStringLiteral("notice"), QVariant::fromValue<QObject*>(&m_notice)},
+        {QStringLiteral("preRelTestMark"), QVariant::fromValue<QObject*>(&m_preRelTestMark)},
+        {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
+        {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)},
+        // The panels keep the size they are drawn at while the canvas is at the desktop's standard.
+        {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(&m_overlayCanvas)},
+        {QStringLiteral("canvasStandardUnit"), UiCanvas::kBaseScaleFactor * kDesktopPixelsPerUnitPerFactor}};
 }
 
 void AppShell::followContentLayerSize()

@@ -34,13 +34,14 @@ bool GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(QString* error)
     if (currActStorAppSettFileWasUnreadable) {
         // Start-up has told the user already; the same line on every screen change adds nothing.
         if (error)
-            *error = QStringLiteral("%1 could not be read at start-up, so it is not replaced until the app starts again")
+            *error = QStringLiteral(
+                         "%1 could not be read at start-up, so it is not replaced until the app starts again")
                          .arg(path);
         return false;
     }
     const QString text =
-        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(currActStorAppSettRuntRep,
-                                                                                                   true);
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
+            currActStorAppSettRuntRep, true);
     QString why;
     if (!writeStoredFile(path, text.toUtf8(), currActStorAppSettFileWasDamaged, &why)) {
         qCWarning(lcCore) << why;

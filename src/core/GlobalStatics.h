@@ -40,8 +40,10 @@ public:
     // The settings file could not be read at all (permissions, an I/O error): the run goes on
     // with the defaults, and no save replaces the file, which may be fine once it can be read.
     static inline bool currActStorAppSettFileWasUnreadable = false;
-    static inline TrackLibraryScanDirType targTrackLibraryScanDirType = TrackLibraryScanDirType::WindowsDesktopDevTestFolder;
-    static inline FileLoadScanRootDirType targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+    static inline TrackLibraryScanDirType targTrackLibraryScanDirType =
+        TrackLibraryScanDirType::WindowsDesktopDevTestFolder;
+    static inline FileLoadScanRootDirType targFileLoadScanRootDirType =
+        FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
     // The operating system: persistent data directory, screen orientation.
     static inline Platform* targPlatform = nullptr;
     static inline AudioClipLoader* targAudioClipLoader = nullptr;

@@ -6,8 +6,8 @@
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/PreRelTestPopupConstVar.h"
-#include "core/SceneChangeController.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameAnimationPlayer.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
@@ -153,8 +153,9 @@ void InitLoadController::step(float dt)
             StoredDataPaths::RemoveStaleSaveLeftovers(m_s.platform->persistentDataPath(),
                                                       QDateTime::currentDateTimeUtc());
         }
-        setState(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath()).isEmpty() ? S::CreaAndPopAppSett
-                                                                                               : S::LoadingAppSett);
+        setState(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath()).isEmpty()
+                     ? S::CreaAndPopAppSett
+                     : S::LoadingAppSett);
         break;
     case S::CreaAndPopAppSett:
         if (!isWaitingToRetryWrite(dt) && createSettingsFile())
@@ -193,7 +194,8 @@ void InitLoadController::step(float dt)
         if (!m_hasTrigInitScLoad) {
             m_hasTrigInitScLoad = true;
             if (SceneChangeController* nav = GlobalStatics::targSceneChangeController)
-                nav->LoadInitScene(GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
+                nav->LoadInitScene(
+                    GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
             else
                 qCWarning(lcCore) << "there is no navigation service to load the first screen";
         }
@@ -243,7 +245,8 @@ bool InitLoadController::createSettingsFile()
 {
     const StoredAppSettingsRuntimeRep rep = defaultSettings();
     const QString path = StoredDataPaths::settingsFileForWriting(m_s.platform->persistentDataPath());
-    const QString text = StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true);
+    const QString text =
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true);
     if (!writeStartUpFile(path, text.toUtf8(), tr("settings file")))
         return false;
     GlobalStatics::currActStorAppSettRuntRep = rep;
@@ -263,8 +266,9 @@ bool InitLoadController::loadSettingsFile()
         runOnDefaultsBesideUnreadableSettings(path, report.error);
         return true;
     }
-    const auto rep = text ? StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text, &report)
-                          : std::nullopt;
+    const auto rep =
+        text ? StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text, &report)
+             : std::nullopt;
     GlobalStatics::currActStorAppSettFilePath = path;
     GlobalStatics::currActStorAppSettFileWasUnreadable = false;
     if (rep) {
@@ -275,7 +279,7 @@ bool InitLoadController::loadSettingsFile()
     // A settings file that does not parse would stop the app from ever starting: it is kept
     // aside, and another one is read or a fresh one created.
     const QString aside = files::moveDamagedAside(path);
-    qCWarning(lcCore) << "the settings file" << path << "cannot be read:" << report.error;
+    qCWarning(lcCore) << "the settings file" << path << "is damaged:" << report.error;
     if (!aside.isEmpty()) {
         qCWarning(lcCore) << "kept it aside as" << aside;
         return false;

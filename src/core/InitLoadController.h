@@ -17,7 +17,8 @@ namespace quavolin {
 
 class FrameAnimationPlayer;
 
-enum class InitLoadContLoadState {
+enum class InitLoadContLoadState
+{
     NotLoadedAndInitialized = 0,
     FinalLoadInitOps = 1,
     WaitForFinalLoadInitOps = 2,
@@ -90,7 +91,10 @@ public:
     [[nodiscard]] QString startUpProblemTitle() const { return m_problemTitle; }
     [[nodiscard]] QString startUpProblemText() const { return m_problemText; }
     [[nodiscard]] bool targPreRelTestInitVarPopupAct() const { return m_preRelTestPopupAct; }
-    [[nodiscard]] bool hasOKedPreRelTestInitVarPopupOKButton() const { return m_hasOKedPreRelTestInitVarPopupOKButton; }
+    [[nodiscard]] bool hasOKedPreRelTestInitVarPopupOKButton() const
+    {
+        return m_hasOKedPreRelTestInitVarPopupOKButton;
+    }
 
     // The pre-release test popup's OK button; bound only in a build with the popup.
     Q_INVOKABLE void pressPreRelTestInitVarPopupOKButton();

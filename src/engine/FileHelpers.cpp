@@ -10,20 +10,6 @@
 
 namespace quavolin::files {
 
-namespace {
-
-constexpr QLatin1String kDamagedSuffix(".broken");
-
-QString freeDamagedName(const QString& path)
-{
-    QString target = path + kDamagedSuffix;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + kDamagedSuffix + QString::number(n);
-    return target;
-}
-
-} // namespace
-
 bool exists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
@@ -58,11 +44,21 @@ QString interruptedWriteTarget(const QString& fileName)
     // (digits too in older Qt versions).
     static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
     const QRegularExpressionMatch match = temporary.match(fileName);
-    // A damaged file kept aside ends in six letters too.
-    if (!match.hasMatch() || fileName.endsWith(kDamagedSuffix))
+    // A damaged file kept aside (below) ends in six letters too.
+    if (!match.hasMatch() || fileName.endsWith(QLatin1String(".broken")))
         return {};
     return match.captured(1);
 }
+
+namespace {
+QString freeDamagedName(const QString& path)
+{
+    QString target = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".broken%1").arg(n);
+    return target;
+}
+} // namespace
 
 bool keepDamagedAside(const QString& path)
 {

@@ -18,7 +18,12 @@ inline constexpr qint64 kMaxReadBytes = 256 * 1024 * 1024;
 // file is untouched. On failure `error` says why.
 [[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-enum class WriteOutcome { Written, Unchanged, Failed };
+enum class WriteOutcome
+{
+    Written,
+    Unchanged,
+    Failed
+};
 // As writeWholeFile, but leaves the file alone when it already holds exactly these bytes.
 [[nodiscard]] WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes,
                                                    QString* error = nullptr);

@@ -23,8 +23,9 @@ QString StoredDataPaths::findSettingsFile(const QString& dataDir)
 bool StoredDataPaths::isStoredFileName(const QString& fileName)
 {
     // Exact, as the directory listings that find these files are.
-    static const QRegularExpression stored(QStringLiteral("^(?:.*\\.qvas|.*\\.qvtl|QuavolinTrackPlaylist_.*\\.qvtp)$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression stored(
+        QStringLiteral("^(?:.*\\.qvas|.*\\.qvtl|QuavolinTrackPlaylist_.*\\.qvtp)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     return stored.match(fileName).hasMatch();
 }
 
@@ -33,7 +34,8 @@ QStringList StoredDataPaths::RemoveStaleSaveLeftovers(const QString& dataDir, co
     constexpr qint64 kMinimumAgeSeconds = 60;
     QStringList removed;
     const QDir dir(dataDir);
-    const QFileInfoList candidates = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList candidates =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& file : candidates) {
         if (!isStoredFileName(files::interruptedWriteTarget(file.fileName())) ||
             file.lastModified().secsTo(now) < kMinimumAgeSeconds)
@@ -42,7 +44,8 @@ QStringList StoredDataPaths::RemoveStaleSaveLeftovers(const QString& dataDir, co
             qCInfo(lcStorage) << "removed" << file.filePath() << "left behind by a save that was cut short";
             removed << file.fileName();
         } else {
-            qCWarning(lcStorage) << "cannot remove" << file.filePath() << "left behind by a save that was cut short";
+            qCWarning(lcStorage) << "cannot remove" << file.filePath()
+                                 << "left behind by a save that was cut short";
         }
     }
     return removed;

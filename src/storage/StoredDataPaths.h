@@ -40,7 +40,10 @@ public:
     static QStringList RemoveStaleSaveLeftovers(const QString& dataDir, const QDateTime& now);
 
     // A track's configuration lies beside its audio file.
-    [[nodiscard]] static QString trackConfigFile(const QString& audioPath) { return audioPath + QStringLiteral(".qvtc"); }
+    [[nodiscard]] static QString trackConfigFile(const QString& audioPath)
+    {
+        return audioPath + QStringLiteral(".qvtc");
+    }
 };
 
 } // namespace quavolin

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeScenes.h"
+#include "storage/QtPrinters.h"
+#include "support/CasePrinter.h"
 #include "support/ConfigurablePlatform.h"
 #include "support/LogCatcher.h"
-#include "storage/QtPrinters.h"
 
 #include "core/GlobalStatics.h"
 #include "core/InitLoadController.h"
@@ -28,6 +29,7 @@ using S = InitLoadContLoadState;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+using test::PrintTo;
 
 class StartUp : public ::testing::Test
 {
@@ -75,8 +77,8 @@ protected:
     }
     [[nodiscard]] QStringList dataFolder() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // Runs start-up until the first screen has been asked for, recording each state once.
@@ -96,7 +98,9 @@ protected:
     {
         ASSERT_TRUE(files::writeWholeFile(
             dir.filePath(name),
-            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true).toUtf8()));
+            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep,
+                                                                                                       true)
+                .toUtf8()));
     }
 
     QTemporaryDir dir;
@@ -111,7 +115,8 @@ protected:
     FrameAnimationPlayer intro{clock, 2.0f, false};
     NoticeController notice;
     PreRelTestPopupConstVar preRelTestMark;
-    InitLoadController init{{&clock, &platform, &scenes, &setter, &intro, &initCanvas, &overlayCanvas, &tags}};
+    InitLoadController init{
+        {&clock, &platform, &scenes, &setter, &intro, &initCanvas, &overlayCanvas, &tags}};
 };
 
 TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
@@ -142,11 +147,14 @@ TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
 
     const auto settings = files::readWholeText(settingsPath());
     ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep({}, true))
+    EXPECT_EQ(
+        *settings,
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep({}, true))
         << "desktop: base offsets 0, only the sample track flag set";
     const auto index = files::readWholeFile(dir.filePath("QuavolinTrackLib_Main.qvtl"));
     ASSERT_TRUE(index);
-    EXPECT_EQ(*index, "{\n    \"entTypes\": [],\n    \"trackTypeFileLocs\": [],\n    \"playlistTypeNames\": []\n}");
+    EXPECT_EQ(*index,
+              "{\n    \"entTypes\": [],\n    \"trackTypeFileLocs\": [],\n    \"playlistTypeNames\": []\n}");
 
     clock.step(kFrame);
     EXPECT_TRUE(nav.initSceneLoadFinAllow);
@@ -210,7 +218,8 @@ TEST_F(StartUp, ALaterLaunchReadsTheSettingsAndCreatesNothing)
     stored.isNotFirstRun = true;
     stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
     writeSettings("Other.qvas", stored);
-    ASSERT_TRUE(files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
+    ASSERT_TRUE(
+        files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
     const QList<S> visited = run();
     EXPECT_TRUE(visited.contains(S::LoadingAppSett));
     EXPECT_FALSE(visited.contains(S::CreaAndPopAppSett));
@@ -259,7 +268,8 @@ TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
     const auto stored = StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->isNotFirstRun);
-    EXPECT_EQ(stored->currUserSceneChangeCountBeforeRateRevPrompt, 4) << "the next launch reads what this one counted";
+    EXPECT_EQ(stored->currUserSceneChangeCountBeforeRateRevPrompt, 4)
+        << "the next launch reads what this one counted";
     EXPECT_EQ(files::readWholeFile(settingsPath()).value_or(""), otherBytes);
 }
 
@@ -267,13 +277,12 @@ TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
 
 struct UnwritableCase
 {
-    const char* name;
+    const char* what;
     // Puts the obstacle into the data folder; false when it cannot stand in the way here.
     bool (*block)(const QString& dataDir);
     void (*mend)(const QString& dataDir);
     S stuckIn;
     const char* namedInMessage;
-    friend void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnwritableDataFolder : public StartUp, public ::testing::WithParamInterface<UnwritableCase>
@@ -329,10 +338,11 @@ bool folderAt(const QString& path)
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, UnwritableDataFolder,
     ::testing::Values(
-        UnwritableCase{"FolderWhereTheSettingsFileBelongs",
-                       [](const QString& d) { return folderAt(d + "/QuavolinAppSettings_Main.qvas"); },
-                       [](const QString& d) { QDir(d + "/QuavolinAppSettings_Main.qvas").removeRecursively(); },
-                       S::CreaAndPopAppSett, "\"QuavolinAppSettings_Main.qvas\""},
+        UnwritableCase{
+            "FolderWhereTheSettingsFileBelongs",
+            [](const QString& d) { return folderAt(d + "/QuavolinAppSettings_Main.qvas"); },
+            [](const QString& d) { QDir(d + "/QuavolinAppSettings_Main.qvas").removeRecursively(); },
+            S::CreaAndPopAppSett, "\"QuavolinAppSettings_Main.qvas\""},
         UnwritableCase{"FolderWhereTheIndexFileBelongs",
                        [](const QString& d) { return folderAt(d + "/QuavolinTrackLib_Main.qvtl"); },
                        [](const QString& d) { QDir(d + "/QuavolinTrackLib_Main.qvtl").removeRecursively(); },
@@ -351,16 +361,15 @@ INSTANTIATE_TEST_SUITE_P(
                            QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                        },
                        S::CreaAndPopAppSett, "settings file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.what); });
 
 // ---- a settings file that cannot be read ----
 
 struct UnreadableCase
 {
-    const char* name;
+    const char* what;
     // Makes `path` a settings file that cannot be read; false when this user can read it anyway.
     bool (*make)(const QString& path);
-    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableSettings : public StartUp, public ::testing::WithParamInterface<UnreadableCase>
@@ -378,7 +387,9 @@ protected:
     {
         const QFileInfo info(settingsPath());
         return QStringLiteral("%1 %2 %3")
-            .arg(info.isSymLink() ? "link" : info.isFile() ? "file" : "none")
+            .arg(info.isSymLink() ? "link"
+                 : info.isFile()  ? "file"
+                                  : "none")
             .arg(int(info.permissions()))
             .arg(info.symLinkTarget());
     }
@@ -401,7 +412,8 @@ TEST_P(UnreadableSettings, IsReportedAndLeftAloneWhileTheRunGoesOnWithTheDefault
 
     QString error;
     GlobalStatics::currActStorAppSettRuntRep.isNotFirstRun = true;
-    EXPECT_FALSE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error)) << "no save writes over it";
+    EXPECT_FALSE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error))
+        << "no save writes over it";
     EXPECT_TRUE(error.contains(settingsPath())) << error.toStdString();
     EXPECT_EQ(settingsFileState(), before);
     QStringList folderAfter = dataFolder();
@@ -409,22 +421,22 @@ TEST_P(UnreadableSettings, IsReportedAndLeftAloneWhileTheRunGoesOnWithTheDefault
     EXPECT_EQ(folderAfter, folderBefore) << "nothing kept aside, nothing written beside it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableSettings,
-    ::testing::Values(UnreadableCase{"NoPermission",
-                                     [](const QString& path) {
-                                         if (!files::writeWholeFile(path, "{}"))
-                                             return false;
-                                         QFile::setPermissions(path, {});
-                                         return !files::readWholeFile(path);
-                                     }},
-                      // Reading this process's own memory at address 0 fails with an I/O error,
-                      // for root too.
-                      UnreadableCase{"InputOutputError",
-                                     [](const QString& path) {
-                                         return QFile::link("/proc/self/mem", path) && !files::readWholeFile(path);
-                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
+                         ::testing::Values(UnreadableCase{"NoPermission",
+                                                          [](const QString& path) {
+                                                              if (!files::writeWholeFile(path, "{}"))
+                                                                  return false;
+                                                              QFile::setPermissions(path, {});
+                                                              return !files::readWholeFile(path);
+                                                          }},
+                                           // Reading this process's own memory at address 0 fails with an I/O
+                                           // error, for root too.
+                                           UnreadableCase{"InputOutputError",
+                                                          [](const QString& path) {
+                                                              return QFile::link("/proc/self/mem", path) &&
+                                                                     !files::readWholeFile(path);
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- what cut-short saves left behind ----
 
@@ -435,7 +447,8 @@ TEST_F(StartUp, RemovesTheOldLeftoversOfCutShortSavesAndNothingElse)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write("{}"), 2);
         ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld),
+                                     QFileDevice::FileModificationTime));
     };
     put("QuavolinAppSettings_Main.qvas.IblzZF", 120);
     put("QuavolinTrackLib_Main.qvtl.QwErTy", 120);
@@ -444,18 +457,18 @@ TEST_F(StartUp, RemovesTheOldLeftoversOfCutShortSavesAndNothingElse)
 
     run();
 
-    EXPECT_EQ(dataFolder(), QStringList({"QuavolinAppSettings_Main.qvas", "QuavolinAppSettings_Main.qvas.broken",
-                                         "QuavolinTrackLib_Main.qvtl", "QuavolinTrackLib_Main.qvtl.AbCdEf"}));
+    EXPECT_EQ(dataFolder(),
+              QStringList({"QuavolinAppSettings_Main.qvas", "QuavolinAppSettings_Main.qvas.broken",
+                           "QuavolinTrackLib_Main.qvtl", "QuavolinTrackLib_Main.qvtl.AbCdEf"}));
 }
 
 // ---- the pre-release test popup ----
 
 struct PreRelCase
 {
-    const char* name;
+    const char* what;
     bool enabled;
     bool indexExists;
-    friend void PrintTo(const PreRelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PreRelTestPopup : public StartUp, public ::testing::WithParamInterface<PreRelCase>
@@ -466,7 +479,8 @@ TEST_P(PreRelTestPopup, HoldsBeforeTheFirstScreenUntilOKOnlyInATestBuild)
 {
     const PreRelCase& c = GetParam();
     if (c.indexExists) {
-        ASSERT_TRUE(files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
+        ASSERT_TRUE(
+            files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
     }
     init.enablePreRelTestPopups = c.enabled;
     int popupChanges = 0;
@@ -500,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, PreRelTestPopup,
                          ::testing::Values(PreRelCase{"TestBuildFirstLaunch", true, false},
                                            PreRelCase{"TestBuildWithAnIndex", true, true},
                                            PreRelCase{"ReleaseBuild", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct ScreenCase
 {
@@ -525,9 +539,11 @@ TEST_P(DeviceScreens, LargeScreenRuleSetsBaseOffsetsAndCanvases)
     platform.pixelSize = c.pixels;
     platform.dpi = c.dpi;
     run();
-    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen, c.baseGen);
-    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay,
-              c.baseTrackPlay);
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen,
+              c.baseGen);
+    EXPECT_EQ(
+        GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay,
+        c.baseTrackPlay);
     EXPECT_DOUBLE_EQ(initCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_DOUBLE_EQ(overlayCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_EQ(GlobalStatics::targFileLoadScanRootDirType, FileLoadScanRootDirType::AndroidEnviroDirDocs);

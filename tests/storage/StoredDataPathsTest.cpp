@@ -12,7 +12,12 @@ using namespace quavolin;
 
 namespace {
 
-enum class Kind { File, Folder, Link };
+enum class Kind
+{
+    File,
+    Folder,
+    Link
+};
 
 struct LeftoverCase
 {

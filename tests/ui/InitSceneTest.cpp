@@ -115,8 +115,9 @@ protected:
                           "function pressPreRelTestInitVarPopupOKButton() { oks++ }");
         intro.play();
         clock.step(kIntroLength);
-        show(QStringLiteral("init/InitScene.qml"), {{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&intro)},
-                                                    {QStringLiteral("startUp"), QVariant::fromValue(startUp)}});
+        show(QStringLiteral("init/InitScene.qml"),
+             {{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&intro)},
+              {QStringLiteral("startUp"), QVariant::fromValue(startUp)}});
     }
 
     [[nodiscard]] QQuickItem* in(const char* card, const char* part) const
@@ -155,11 +156,13 @@ TEST_P(InitSceneCardTest, AProblemIsShownReadablyWithoutAButtonAndGoesWhenMended
     startUp->setProperty("startUpProblemTitle", QStringLiteral("Quavolin cannot start yet"));
     startUp->setProperty(
         "startUpProblemText",
-        QStringLiteral("A folder named \"QuavolinAppSettings_Main.qvas\" stands where Quavolin keeps its settings "
-                       "file, in /home/sam/<b>Music</b> data/Quavolin. Move or rename that folder. Start-up goes on "
-                       "as soon as the file can be saved."));
+        QStringLiteral(
+            "A folder named \"QuavolinAppSettings_Main.qvas\" stands where Quavolin keeps its settings "
+            "file, in /home/sam/<b>Music</b> data/Quavolin. Move or rename that folder. Start-up goes on "
+            "as soon as the file can be saved."));
     ASSERT_TRUE(waitFor([&] { return isFullyShown("startUpProblem"); }));
-    EXPECT_FALSE(in("startUpProblem", "noticeOkButton")->isVisible()) << "nothing to confirm: it goes by itself";
+    EXPECT_FALSE(in("startUpProblem", "noticeOkButton")->isVisible())
+        << "nothing to confirm: it goes by itself";
     expectReadable("startUpProblem");
     screenshot(QStringLiteral("init-problem-") + sizeName());
 
@@ -198,10 +201,10 @@ TEST_P(InitSceneCardTest, ThePreReleaseTestPopupIsConfirmedByKeyboardOrPointer)
     EXPECT_TRUE(waitFor([&] { return !item("preRelTestPopup")->isVisible(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, InitSceneCardTest,
-                         ::testing::Values(QSize(1280, 720), QSize(720, 1280), QSize(360, 360)),
-                         [](const auto& info) {
-                             return QStringLiteral("W%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, InitSceneCardTest, ::testing::Values(QSize(1280, 720), QSize(720, 1280), QSize(360, 360)),
+    [](const auto& info) {
+        return QStringLiteral("W%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 } // namespace

@@ -94,7 +94,8 @@ protected:
              {{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
               {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
               {QStringLiteral("notice"), QVariant::fromValue(notice)},
-              {QStringLiteral("preRelTestMark"), QVariant::fromValue(withServices ? preRelTestMark : nullptr)}});
+              {QStringLiteral("preRelTestMark"),
+               QVariant::fromValue(withServices ? preRelTestMark : nullptr)}});
     }
 
     // The animation's picture at a fixed time, so every run draws the same bars.
@@ -327,7 +328,8 @@ TEST_P(LoadingOverlayTransitionTest, TheLoadingTextOnlyEverShowsOnItsOpaqueBackd
                           .arg(item("noticePopup")->isVisible() ? "up" : "down");
     }
     EXPECT_EQ(faults, QStringList());
-    EXPECT_EQ(isContentDrawn(), GetParam().after[0] && !GetParam().after[2]) << "and it does show once it may";
+    EXPECT_EQ(isContentDrawn(), GetParam().after[0] && !GetParam().after[2])
+        << "and it does show once it may";
 }
 
 INSTANTIATE_TEST_SUITE_P(
