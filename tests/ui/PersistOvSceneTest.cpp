@@ -342,15 +342,23 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlayTransition{"NoticeGoneFromFull", {true, false, true}, {true, false, false}}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(PersistOvSceneTest, TheFullBackdropHidesTheScreenBelowCompletely)
+// The software renderer could keep the last see-through frame of the fade-in on screen, a
+// ghost of the screen below, depending on frame timing: a few fades in a row show it.
+TEST_F(PersistOvSceneTest, TheFullBackdropHidesTheScreenBelowCompletelyOnceShown)
 {
     showOverlay();
-    loadOverlay->setProperty("isActiveFullObsBack", true);
-    ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
-    const QImage picture = window.grabWindow();
-    // Where the screen below has its title and a row's name.
-    for (const QPoint at : {QPoint(60, 55), QPoint(80, 405)})
-        EXPECT_EQ(picture.pixelColor(at), QColor(0x10, 0x11, 0x14)) << at.x() << "," << at.y();
+    for (int fade = 0; fade < 4; ++fade) {
+        loadOverlay->setProperty("isActiveFullObsBack", true);
+        ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
+        QTest::qWait(50);
+        const QImage picture = window.grabWindow();
+        // Where the screen below has its title and a row's name.
+        for (const QPoint at : {QPoint(60, 55), QPoint(80, 405)})
+            EXPECT_EQ(picture.pixelColor(at), QColor(0x10, 0x11, 0x14))
+                << "fade " << fade << " at " << at.x() << "," << at.y();
+        loadOverlay->setProperty("isActiveFullObsBack", false);
+        ASSERT_TRUE(waitFor([&] { return !item("fullObsBackdrop")->isVisible(); }));
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@ import QtQuick
 import Quavolin.Shell
 
 // The loading overlay: a fully obscuring backdrop while screens change, a slightly obscuring
-// one while a screen rebuilds. Both fade out over a second when their flag clears.
+// one while a screen rebuilds. Both fade out over a second when their flag clears. While a
+// layer fades it is drawn as one picture, so its card stays opaque on its backdrop, and the
+// software renderer, which otherwise may keep the last see-through frame of a fade-in, draws
+// it afresh once it is fully shown.
 Item {
     id: root
 
@@ -21,6 +24,7 @@ Item {
         objectName: "slightObsBackdrop"
         anchors.fill: parent
         shown: root.slightShown
+        layer.enabled: opacity > 0 && opacity < 1
 
         Rectangle {
             anchors.fill: parent
@@ -53,6 +57,7 @@ Item {
         objectName: "fullObsBackdrop"
         anchors.fill: parent
         shown: root.fullShown
+        layer.enabled: opacity > 0 && opacity < 1
 
         Rectangle {
             anchors.fill: parent
