@@ -50,7 +50,7 @@ AppShell::AppShell(const QString& dataDir)
                     }}),
       m_launchSetter(m_tags, m_platform),
       m_initLoad({&m_clock, &m_platform, m_sceneHost.get(), &m_launchSetter, &m_intro, &m_initCanvas,
-                  &m_overlayCanvas})
+                  &m_overlayCanvas, &m_tags})
 {
     // Qt 6.4 does not look for QML modules in the resources by itself.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -81,6 +81,7 @@ void AppShell::registerServices()
     m_tags.add(QStringLiteral("CurrActSceneChangeContForGlobStat"), &m_navigation);
     m_tags.add(QStringLiteral("CurrActAudPlaySysContForGlobStat"), &m_audioPlay);
     m_tags.add(QStringLiteral("CurrActNoticeContForGlobStat"), &m_notice);
+    m_tags.add(PreRelTestPopupConstVar::tag(), &m_preRelTestMark);
     m_tags.add(ContexFileChoiController::tag(), &m_fileChooser);
     m_tags.add(QuickTrackLibController::tag(), &m_quickTrackLib);
     m_tags.add(ResponsiveUIController::mainCanvasTag(), &m_contentCanvas);
@@ -103,7 +104,8 @@ void AppShell::defineScenes()
     init.qmlUrl = shellQml("init/InitScene.qml");
     init.layer = SceneLayer::Init;
     init.initialProperties = [this] {
-        return QVariantMap{{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&m_intro)}};
+        return QVariantMap{{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&m_intro)},
+                           {QStringLiteral("startUp"), QVariant::fromValue<QObject*>(&m_initLoad)}};
     };
     m_screens.define(QStringLiteral("InitScene"), std::move(init));
 
@@ -147,6 +149,7 @@ QVariantMap AppShell::overlayServices()
         {QStringLiteral("fileChooser"), QVariant::fromValue<QObject*>(&m_fileChooser)},
         {QStringLiteral("quickTrackLib"), QVariant::fromValue<QObject*>(&m_quickTrackLib)},
         {QStringLiteral("folderDialog"), QVariant::fromValue<QObject*>(&m_folderDialog)},
+        {QStringLiteral("preRelTestMark"), QVariant::fromValue<QObject*>(&m_preRelTestMark)},
         // The panels keep the size they are drawn at while the canvas is at the desktop's standard.
         {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(&m_overlayCanvas)},
         {QStringLiteral("canvasStandardUnit"), UiCanvas::kBaseScaleFactor * kDesktopPixelsPerUnitPerFactor}};

@@ -8,6 +8,7 @@
 #include "core/GlobalStaticsLaunchSetter.h"
 #include "core/InitLoadController.h"
 #include "core/NoticeController.h"
+#include "core/PreRelTestPopupConstVar.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
 #include "core/TextureLoader.h"
@@ -79,6 +80,7 @@ private:
     NoticeController m_notice;
     FolderChoiQuickDialog m_folderDialog;
     TrackLibRunView m_libRunView;
+    PreRelTestPopupConstVar m_preRelTestMark;
     ContexFileChoiQuickDialog m_fileDialog;
     ContexFileChoiController m_fileChooser;
     QuickTrackLibController m_quickTrackLib;

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quavolin.Shell
 import "internal"
+import "../overlay/internal"
 
 // The intro: a staff draws in, a play head sweeps it and four quavers land on the beat, then
 // the name follows and stays, like a film's last frame, until the first screen is ready
@@ -13,10 +14,15 @@ Item {
 
     // A FrameAnimationPlayer: its time in seconds.
     required property QtObject intro
+    // The start-up sequence (InitLoadController), for what it has to say; none in the intro's
+    // own tests.
+    property QtObject startUp: null
 
     readonly property real time: root.intro?.time ?? 0
     // Designed for 720 pixels of height; narrow (portrait) windows shrink it to fit across.
     readonly property real designScale: Math.min(width / 760, height / 720, 1.5)
+    // The cards' pixel: the intro may shrink further, but their text stays readable.
+    readonly property real cardPx: Math.max(0.8, Math.min(root.designScale, 1.25))
 
     // 0 before `from`, 1 after `to`, eased in between.
     function ease(from: real, to: real): real {
@@ -68,5 +74,29 @@ Item {
                 opacity: root.ease(1.05, 1.4)
             }
         }
+    }
+
+    // This screen covers the overlay, so start-up says here what keeps it from going on.
+    NoticePopup {
+        objectName: "startUpProblem"
+        anchors.fill: parent
+        px: root.cardPx
+        offersOk: false
+        shown: (root.startUp?.startUpProblemText ?? "").length > 0
+        title: root.startUp?.startUpProblemTitle ?? ""
+        text: root.startUp?.startUpProblemText ?? ""
+    }
+
+    NoticePopup {
+        objectName: "preRelTestPopup"
+        anchors.fill: parent
+        px: root.cardPx
+        focusesOkWhenShown: true
+        shown: root.startUp?.targPreRelTestInitVarPopupAct ?? false
+        title: qsTr("Pre-release test build")
+        text: qsTr("This is a test version of Quavolin, made for testers before a release. Some things may "
+                   + "not work yet or may change. Keep copies of the tracks and setlists that matter to "
+                   + "you, and tell us what you find.")
+        onOkClicked: root.startUp?.pressPreRelTestInitVarPopupOKButton()
     }
 }

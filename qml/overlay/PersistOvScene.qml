@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import Quavolin.Shell
 import "internal"
 
 // The overlay above every screen, for the life of the app: the pickers' places, the
@@ -17,6 +18,8 @@ Item {
     property QtObject quickTrackLib: null
     // Where the user shows a music folder that has moved (FolderChoiQuickDialog).
     property QtObject folderDialog: null
+    // In a pre-release test build: the mark that says so once start-up has been confirmed.
+    property QtObject preRelTestMark: null
     // The overlay's canvas, which the interface-scale setting resizes, and its unit at the
     // standard setting. Without them the panels keep their standard size.
     property QtObject canvas: null
@@ -72,13 +75,43 @@ Item {
     LoadingOverlay {
         anchors.fill: parent
         px: root.px
+        // The notice is the card drawn over the overlay, also while it fades either way.
+        coveredByCard: noticePopup.shown || noticePopup.visible
         fullShown: root.loadOverlay?.isActiveFullObsBack ?? false
         slightShown: root.loadOverlay?.isActiveSlightObsBack ?? false
         animationTime: root.loadOverlay?.loadingAnimation?.time ?? 0
         animationLength: root.loadOverlay?.loadingAnimation?.length ?? 1
     }
 
+    Rectangle {
+        objectName: "preRelTestMark"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8 * root.px
+        width: markText.implicitWidth + 16 * root.px
+        height: markText.implicitHeight + 8 * root.px
+        radius: height / 2
+        color: Theme.surfaceRaised
+        opacity: 0.9
+        scale: root.preRelTestMark?.scale ?? 0
+        visible: scale > 0
+        transformOrigin: Item.BottomRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: markText.text
+
+        Text {
+            id: markText
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: qsTr("Pre-release test build")
+            color: Theme.attention
+            font.pixelSize: 13 * root.px
+            font.bold: true
+        }
+    }
+
     NoticePopup {
+        id: noticePopup
         objectName: "noticePopup"
         anchors.fill: parent
         px: root.px

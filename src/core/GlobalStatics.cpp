@@ -28,10 +28,20 @@ bool GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(QString* error)
             *error = QStringLiteral("the settings cannot be saved before start-up has run");
         return false;
     }
-    const QString path = StoredDataPaths::settingsFileForWriting(targPlatform->persistentDataPath());
+    const QString path = currActStorAppSettFilePath.isEmpty()
+                             ? StoredDataPaths::settingsFileForWriting(targPlatform->persistentDataPath())
+                             : currActStorAppSettFilePath;
+    if (currActStorAppSettFileWasUnreadable) {
+        // Start-up has told the user already; the same line on every screen change adds nothing.
+        if (error)
+            *error = QStringLiteral(
+                         "%1 could not be read at start-up, so it is not replaced until the app starts again")
+                         .arg(path);
+        return false;
+    }
     const QString text =
-        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(currActStorAppSettRuntRep,
-                                                                                                   true);
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
+            currActStorAppSettRuntRep, true);
     QString why;
     if (!writeStoredFile(path, text.toUtf8(), currActStorAppSettFileWasDamaged, &why)) {
         qCWarning(lcCore) << why;

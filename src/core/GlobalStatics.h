@@ -32,10 +32,18 @@ public:
     static inline bool isInitialized = false;
     static inline QString appVerInfo;
     static inline StoredAppSettingsRuntimeRep currActStorAppSettRuntRep;
+    // The settings file the settings in force came from (read or created at start-up): saves go
+    // back to it, whatever its name.
+    static inline QString currActStorAppSettFilePath;
     // The settings file was read damaged: it is kept aside before the first save over it.
     static inline bool currActStorAppSettFileWasDamaged = false;
-    static inline TrackLibraryScanDirType targTrackLibraryScanDirType = TrackLibraryScanDirType::WindowsDesktopDevTestFolder;
-    static inline FileLoadScanRootDirType targFileLoadScanRootDirType = FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
+    // The settings file could not be read at all (permissions, an I/O error): the run goes on
+    // with the defaults, and no save replaces the file, which may be fine once it can be read.
+    static inline bool currActStorAppSettFileWasUnreadable = false;
+    static inline TrackLibraryScanDirType targTrackLibraryScanDirType =
+        TrackLibraryScanDirType::WindowsDesktopDevTestFolder;
+    static inline FileLoadScanRootDirType targFileLoadScanRootDirType =
+        FileLoadScanRootDirType::WindowsDesktopDevTestFolder;
     // The operating system: persistent data directory, screen orientation.
     static inline Platform* targPlatform = nullptr;
     static inline AudioClipLoader* targAudioClipLoader = nullptr;
@@ -56,8 +64,9 @@ public:
     // Null until a scheme has been set.
     [[nodiscard]] static const ColorScheme* GetCurrColorScheme();
 
-    // Writes the settings in force to "QuavolinAppSettings_Main.qvas" in the persistent data
-    // directory. The record keeps its changes whether or not the write succeeds.
+    // Writes the settings in force back to the file they were read from ("QuavolinAppSettings_Main.qvas"
+    // in the persistent data directory before start-up has chosen one). Refused while that file
+    // was unreadable. The record keeps its changes whether or not the write succeeds.
     static bool SaveCurrActStorAppSettRuntRepOverLocalFile(QString* error = nullptr);
 
     // Landscape only (either side), for the track play screen.

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/InitLoadController.h"
 
+#include "core/AssignIfChanged.h"
 #include "core/CoreLog.h"
 #include "core/GlobalStatics.h"
-#include "core/SceneChangeController.h"
+#include "core/NoticeController.h"
+#include "core/PreRelTestPopupConstVar.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameAnimationPlayer.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace quavolin {
@@ -23,7 +29,7 @@ constexpr float kIntroEndMargin = 0.2f;
 
 InitLoadController::InitLoadController(Services services, QObject* parent) : QObject(parent), m_s(services)
 {
-    m_frames = m_s.clock->subscribe([this](float) { step(); }, -100);
+    m_frames = m_s.clock->subscribe([this](float dt) { step(dt); }, -100);
 }
 
 QObject* InitLoadController::intro() const
@@ -52,6 +58,7 @@ int InitLoadController::TargetFrameRate(PlatformKind kind, bool forceMaxFps)
 
 void InitLoadController::Start()
 {
+    m_isPreRelTestInitVarPopupOKButtonBound = enablePreRelTestPopups;
     if (m_state == S::NotLoadedAndInitialized)
         setState(S::LoadingIntroAnimVidAndGenLoadAnimVid);
 }
@@ -76,7 +83,26 @@ void InitLoadController::applyDeviceCanvasAdjustment(UiCanvas* canvas) const
     canvas->setScaleFactor(canvas->scaleFactor() + (isLargeDeviceScreen() ? -1.0 : -4.5));
 }
 
-void InitLoadController::step()
+void InitLoadController::pressPreRelTestInitVarPopupOKButton()
+{
+    if (m_isPreRelTestInitVarPopupOKButtonBound)
+        m_hasOKedPreRelTestInitVarPopupOKButton = true;
+}
+
+void InitLoadController::setPreRelTestPopupAct(bool active)
+{
+    if (assignIfChanged(m_preRelTestPopupAct, active))
+        emit preRelTestInitVarPopupChanged();
+}
+
+void InitLoadController::leaveTrackLibStates()
+{
+    if (enablePreRelTestPopups)
+        setPreRelTestPopupAct(true);
+    setState(S::FinalLoadInitOps);
+}
+
+void InitLoadController::step(float dt)
 {
     switch (m_state) {
     case S::NotLoadedAndInitialized:
@@ -122,12 +148,17 @@ void InitLoadController::step()
             setState(S::DetAppAppSettAction);
         break;
     case S::DetAppAppSettAction:
-        setState(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath()).isEmpty() ? S::CreaAndPopAppSett
-                                                                                               : S::LoadingAppSett);
+        if (!m_hasRemovedSaveLeftovers) {
+            m_hasRemovedSaveLeftovers = true;
+            StoredDataPaths::RemoveStaleSaveLeftovers(m_s.platform->persistentDataPath(),
+                                                      QDateTime::currentDateTimeUtc());
+        }
+        setState(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath()).isEmpty()
+                     ? S::CreaAndPopAppSett
+                     : S::LoadingAppSett);
         break;
     case S::CreaAndPopAppSett:
-        // A failed write is tried again on the next frame.
-        if (createSettingsFile())
+        if (!isWaitingToRetryWrite(dt) && createSettingsFile())
             setState(S::WaitForCreaAndPopAppSett);
         break;
     case S::WaitForCreaAndPopAppSett:
@@ -138,21 +169,33 @@ void InitLoadController::step()
         setState(loadSettingsFile() ? S::WaitForLoadingAppSett : S::DetAppAppSettAction);
         break;
     case S::DetAppTrackLibAction:
-        setState(StoredDataPaths::findIndexFile(m_s.platform->persistentDataPath()).isEmpty() ? S::CreaTrackLib
-                                                                                            : S::FinalLoadInitOps);
+        if (StoredDataPaths::findIndexFile(m_s.platform->persistentDataPath()).isEmpty())
+            setState(S::CreaTrackLib);
+        else
+            leaveTrackLibStates();
         break;
     case S::CreaTrackLib:
-        if (createIndexFile())
+        if (!isWaitingToRetryWrite(dt) && createIndexFile())
             setState(S::WaitForCreaTrackLib);
         break;
     case S::WaitForCreaTrackLib:
-        setState(S::FinalLoadInitOps);
+        leaveTrackLibStates();
         break;
     case S::FinalLoadInitOps:
+        if (enablePreRelTestPopups) {
+            if (!m_hasOKedPreRelTestInitVarPopupOKButton)
+                break;
+            setPreRelTestPopupAct(false);
+            if (m_s.tags) {
+                if (auto* mark = m_s.tags->find<PreRelTestPopupConstVar>(PreRelTestPopupConstVar::tag()))
+                    mark->setScale(1.0);
+            }
+        }
         if (!m_hasTrigInitScLoad) {
             m_hasTrigInitScLoad = true;
             if (SceneChangeController* nav = GlobalStatics::targSceneChangeController)
-                nav->LoadInitScene(GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
+                nav->LoadInitScene(
+                    GlobalStatics::currActStorAppSettRuntRep.shouldSkipContWizIntoTrackLibAtLaunch);
             else
                 qCWarning(lcCore) << "there is no navigation service to load the first screen";
         }
@@ -202,14 +245,14 @@ bool InitLoadController::createSettingsFile()
 {
     const StoredAppSettingsRuntimeRep rep = defaultSettings();
     const QString path = StoredDataPaths::settingsFileForWriting(m_s.platform->persistentDataPath());
-    const QString text = StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true);
-    QString error;
-    if (!files::writeWholeFile(path, text.toUtf8(), &error)) {
-        qCWarning(lcCore) << error;
+    const QString text =
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true);
+    if (!writeStartUpFile(path, text.toUtf8(), tr("settings file")))
         return false;
-    }
     GlobalStatics::currActStorAppSettRuntRep = rep;
+    GlobalStatics::currActStorAppSettFilePath = path;
     GlobalStatics::currActStorAppSettFileWasDamaged = false;
+    GlobalStatics::currActStorAppSettFileWasUnreadable = false;
     return true;
 }
 
@@ -218,17 +261,25 @@ bool InitLoadController::loadSettingsFile()
     const QString path = StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath());
     StoredFileReadReport report;
     const auto text = files::readWholeText(path, &report.error);
-    const auto rep = text ? StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text, &report)
-                          : std::nullopt;
+    // A file too large to read is no settings file: that is damage, whatever its bytes.
+    if (!text && QFileInfo(path).size() <= files::kMaxReadBytes) {
+        runOnDefaultsBesideUnreadableSettings(path, report.error);
+        return true;
+    }
+    const auto rep =
+        text ? StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text, &report)
+             : std::nullopt;
+    GlobalStatics::currActStorAppSettFilePath = path;
+    GlobalStatics::currActStorAppSettFileWasUnreadable = false;
     if (rep) {
         GlobalStatics::currActStorAppSettRuntRep = *rep;
         GlobalStatics::currActStorAppSettFileWasDamaged = report.damaged;
         return true;
     }
-    // An unreadable settings file would stop the app from ever starting: it is kept aside,
-    // and another one is read or a fresh one created.
+    // A settings file that does not parse would stop the app from ever starting: it is kept
+    // aside, and another one is read or a fresh one created.
     const QString aside = files::moveDamagedAside(path);
-    qCWarning(lcCore) << "the settings file" << path << "cannot be read:" << report.error;
+    qCWarning(lcCore) << "the settings file" << path << "is damaged:" << report.error;
     if (!aside.isEmpty()) {
         qCWarning(lcCore) << "kept it aside as" << aside;
         return false;
@@ -239,15 +290,69 @@ bool InitLoadController::loadSettingsFile()
     return true;
 }
 
+void InitLoadController::runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error)
+{
+    qCWarning(lcCore) << error << "- running on the default settings and leaving the file alone";
+    GlobalStatics::currActStorAppSettRuntRep = defaultSettings();
+    GlobalStatics::currActStorAppSettFilePath = path;
+    GlobalStatics::currActStorAppSettFileWasDamaged = false;
+    GlobalStatics::currActStorAppSettFileWasUnreadable = true;
+    if (NoticeController* notice = GlobalStatics::targNoticeController)
+        notice->show(tr("Settings could not be read"),
+                     tr("Quavolin cannot read its settings file %1, so it uses the default settings for now "
+                        "and leaves that file as it is. Changes you make last until the app closes. Check "
+                        "that the file can be read (its permissions, the drive it is on), then start "
+                        "Quavolin again.")
+                         .arg(QDir::toNativeSeparators(path)));
+}
+
 bool InitLoadController::createIndexFile()
 {
     const QString path = StoredDataPaths::indexFileForCreation(m_s.platform->persistentDataPath());
+    return writeStartUpFile(path, StoredTrackLibJSONConverter::ToJSON({}, false), tr("library file"));
+}
+
+bool InitLoadController::writeStartUpFile(const QString& path, const QByteArray& bytes,
+                                          const QString& fileDescription)
+{
     QString error;
-    if (!files::writeWholeFile(path, StoredTrackLibJSONConverter::ToJSON({}, false), &error)) {
-        qCWarning(lcCore) << error;
-        return false;
+    if (files::writeWholeFile(path, bytes, &error)) {
+        if (!m_problemText.isEmpty())
+            qCInfo(lcCore) << "wrote" << path << "after all";
+        setStartUpProblem({}, {});
+        return true;
     }
-    return true;
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString why =
+        file.isDir() ? tr("A folder named \"%1\" stands where Quavolin keeps its %2, in %3. Move or rename "
+                          "that folder.")
+                           .arg(file.fileName(), fileDescription, folder)
+                     : tr("Quavolin cannot save its %1 in the folder %2 (%3). Make sure the folder exists, "
+                          "that you may write to it and that the drive has free space.")
+                           .arg(fileDescription, folder, error);
+    const QString text = why + QLatin1Char(' ') + tr("Start-up goes on as soon as the file can be saved.");
+    // Once in the log, however long the user takes to mend it.
+    if (text != m_problemText)
+        qCWarning(lcCore) << error << "- trying again every second";
+    setStartUpProblem(tr("Quavolin cannot start yet"), text);
+    m_retryWriteIn = kWriteRetrySeconds;
+    return false;
+}
+
+bool InitLoadController::isWaitingToRetryWrite(float dt)
+{
+    if (m_retryWriteIn <= 0.0f)
+        return false;
+    m_retryWriteIn -= dt;
+    return m_retryWriteIn > 0.0f;
+}
+
+void InitLoadController::setStartUpProblem(const QString& title, const QString& text)
+{
+    const bool titleChanged = assignIfChanged(m_problemTitle, title);
+    if (assignIfChanged(m_problemText, text) || titleChanged)
+        emit startUpProblemChanged();
 }
 
 } // namespace quavolin

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/BuildSettings.h"
 #include "core/GlobalStaticsLaunchSetter.h"
 #include "engine/FrameClock.h"
 #include "engine/Platform.h"
 #include "engine/Routine.h"
 #include "engine/SceneLoader.h"
+#include "engine/Tags.h"
 #include "engine/UiCanvas.h"
 #include "storage/StoredAppSettingsRuntimeRep.h"
 
@@ -15,7 +17,8 @@ namespace quavolin {
 
 class FrameAnimationPlayer;
 
-enum class InitLoadContLoadState {
+enum class InitLoadContLoadState
+{
     NotLoadedAndInitialized = 0,
     FinalLoadInitOps = 1,
     WaitForFinalLoadInitOps = 2,
@@ -43,6 +46,13 @@ class InitLoadController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* intro READ intro CONSTANT)
+    // Why start-up cannot go on (a file it must create cannot be written); empty while nothing
+    // stands in the way. Shown on the start-up screen, which covers the overlay's notices.
+    Q_PROPERTY(QString startUpProblemTitle READ startUpProblemTitle NOTIFY startUpProblemChanged)
+    Q_PROPERTY(QString startUpProblemText READ startUpProblemText NOTIFY startUpProblemChanged)
+    // The pre-release test popup is up.
+    Q_PROPERTY(bool targPreRelTestInitVarPopupAct READ targPreRelTestInitVarPopupAct NOTIFY
+                   preRelTestInitVarPopupChanged)
 
 public:
     struct Services
@@ -55,12 +65,18 @@ public:
         UiCanvas* targCanvForInitPlatSpecBaseScaleFac = nullptr;
         // The overlay's main canvas, rescaled on devices before the state is filled.
         UiCanvas* overlayCanvas = nullptr;
+        // Where the pre-release test popup finds "CurrActPreRelTestPopupConstVar".
+        Tags* tags = nullptr;
     };
 
     explicit InitLoadController(Services services, QObject* parent = nullptr);
 
     float introVidEndWaitTime = 1.0f;
     bool shouldForceMaxFPS = true;
+    bool enablePreRelTestPopups = build::enablePreRelTestPopups;
+
+    // A start-up file that cannot be written is tried again after this long.
+    static constexpr float kWriteRetrySeconds = 1.0f;
 
     // The large-screen rule for phones and tablets.
     [[nodiscard]] static bool IsLargeScreen(QSize pixels, float dpi);
@@ -72,12 +88,24 @@ public:
 
     [[nodiscard]] InitLoadContLoadState mainInitLoadContLoadState() const { return m_state; }
     [[nodiscard]] QObject* intro() const;
+    [[nodiscard]] QString startUpProblemTitle() const { return m_problemTitle; }
+    [[nodiscard]] QString startUpProblemText() const { return m_problemText; }
+    [[nodiscard]] bool targPreRelTestInitVarPopupAct() const { return m_preRelTestPopupAct; }
+    [[nodiscard]] bool hasOKedPreRelTestInitVarPopupOKButton() const
+    {
+        return m_hasOKedPreRelTestInitVarPopupOKButton;
+    }
+
+    // The pre-release test popup's OK button; bound only in a build with the popup.
+    Q_INVOKABLE void pressPreRelTestInitVarPopupOKButton();
 
 signals:
     void stateChanged(InitLoadContLoadState state);
+    void startUpProblemChanged();
+    void preRelTestInitVarPopupChanged();
 
 private:
-    void step();
+    void step(float dt);
     void setState(InitLoadContLoadState state);
     // Evaluated afresh at each use: the screen may have changed since.
     [[nodiscard]] bool isLargeDeviceScreen() const;
@@ -87,7 +115,19 @@ private:
     [[nodiscard]] StoredAppSettingsRuntimeRep defaultSettings() const;
     bool createSettingsFile();
     bool loadSettingsFile();
+    // A file that cannot be read is not damaged: it is left as it is and the run goes on with
+    // the defaults, which no save writes over it.
+    void runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error);
     bool createIndexFile();
+    // Creates a start-up file; a failure is shown on the start-up screen and logged once.
+    bool writeStartUpFile(const QString& path, const QByteArray& bytes, const QString& fileDescription);
+    // True while a failed write waits for its next attempt.
+    bool isWaitingToRetryWrite(float dt);
+    void setStartUpProblem(const QString& title, const QString& text);
+    // The library index is there: the pre-release test popup shows in a test build, then the
+    // first screen is asked for.
+    void leaveTrackLibStates();
+    void setPreRelTestPopupAct(bool active);
     Routine LoadStateIntroVidWaitChanger();
     Routine LoadPersistOvSceneIntCo();
 
@@ -99,6 +139,13 @@ private:
     bool m_hasSetIntVidWaitChan = false;
     bool m_hasInitPerOvScLoad = false;
     bool m_hasTrigInitScLoad = false;
+    bool m_hasRemovedSaveLeftovers = false;
+    float m_retryWriteIn = 0.0f;
+    QString m_problemTitle;
+    QString m_problemText;
+    bool m_isPreRelTestInitVarPopupOKButtonBound = false;
+    bool m_hasOKedPreRelTestInitVarPopupOKButton = false;
+    bool m_preRelTestPopupAct = false;
 };
 
 } // namespace quavolin

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -35,6 +36,18 @@ WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& byte
     if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
         return WriteOutcome::Unchanged;
     return writeWholeFile(path, bytes, error) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+QString interruptedWriteTarget(const QString& fileName)
+{
+    // QSaveFile's template: the file name with ".XXXXXX" appended, letters in place of the X's
+    // (digits too in older Qt versions).
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = temporary.match(fileName);
+    // A damaged file kept aside (below) ends in six letters too.
+    if (!match.hasMatch() || fileName.endsWith(QLatin1String(".broken")))
+        return {};
+    return match.captured(1);
 }
 
 namespace {

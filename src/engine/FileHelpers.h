@@ -18,10 +18,20 @@ inline constexpr qint64 kMaxReadBytes = 256 * 1024 * 1024;
 // file is untouched. On failure `error` says why.
 [[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-enum class WriteOutcome { Written, Unchanged, Failed };
+enum class WriteOutcome
+{
+    Written,
+    Unchanged,
+    Failed
+};
 // As writeWholeFile, but leaves the file alone when it already holds exactly these bytes.
 [[nodiscard]] WriteOutcome writeWholeFileIfChanged(const QString& path, const QByteArray& bytes,
                                                    QString* error = nullptr);
+
+// writeWholeFile() writes "name" through a temporary "name.XXXXXX" (six letters) beside it, which
+// a process killed between the temporary's link and its rename leaves behind, complete. For such
+// a name, the name it was to become; else "".
+[[nodiscard]] QString interruptedWriteTarget(const QString& fileName);
 
 // Copies a file to path + suffix (suffix + "2", ... when that is taken) before anything is
 // written over it. The copy's path, or "" when it could not be made.

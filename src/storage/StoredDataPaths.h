@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,19 @@ public:
     }
     // The names of the setlists whose files lie in the directory, in file-name order.
     [[nodiscard]] static QStringList playlistNamesOnDisk(const QString& dataDir);
+    // Whether `fileName` (without its folder) names a file the app keeps in the data directory:
+    // a settings file, a library index or a playlist file.
+    [[nodiscard]] static bool isStoredFileName(const QString& fileName);
+    // Removes the complete temporaries that saves of those files left behind when the process
+    // was killed mid-save, once they are older than a minute (younger ones may belong to a save
+    // in progress). Returns the names removed.
+    static QStringList RemoveStaleSaveLeftovers(const QString& dataDir, const QDateTime& now);
+
     // A track's configuration lies beside its audio file.
-    [[nodiscard]] static QString trackConfigFile(const QString& audioPath) { return audioPath + QStringLiteral(".qvtc"); }
+    [[nodiscard]] static QString trackConfigFile(const QString& audioPath)
+    {
+        return audioPath + QStringLiteral(".qvtc");
+    }
 
 private:
     static QString playlistFilePrefix() { return QStringLiteral("QuavolinTrackPlaylist_"); }

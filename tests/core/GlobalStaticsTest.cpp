@@ -41,6 +41,7 @@ protected:
         GlobalStatics::targPlatform = nullptr;
         GlobalStatics::currActStorAppSettRuntRep = {};
         GlobalStatics::currActStorAppSettFileWasDamaged = false;
+        GlobalStatics::currActStorAppSettFilePath.clear();
         GlobalStatics::mainColorSchemeSet = {};
     }
 
@@ -144,16 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- saving the settings ----
 
-TEST_F(GlobalStaticsTest, SavingWritesTheSettingsInForceToTheFixedName)
+TEST_F(GlobalStaticsTest, SavingWritesTheSettingsInForceToTheFileTheyCameFrom)
 {
-    // A settings file of another name is read at start-up but never written.
+    // Start-up read a settings file of another name: that one is written, not the usual name.
     put(dir.filePath("Other.qvas"), "{}");
+    GlobalStatics::currActStorAppSettFilePath = dir.filePath("Other.qvas");
     GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = true;
     GlobalStatics::currActStorAppSettRuntRep.currUserSceneChangeCountBeforeRateRevPrompt = -1;
     QString error;
     ASSERT_TRUE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error)) << error.toStdString();
+    EXPECT_EQ(contents(dir.filePath("Other.qvas")), settingsText());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("Other.qvas"));
+
+    // Before start-up has chosen one, the usual name.
+    GlobalStatics::currActStorAppSettFilePath.clear();
+    ASSERT_TRUE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error)) << error.toStdString();
     EXPECT_EQ(contents(settingsPath()), settingsText());
-    EXPECT_EQ(contents(dir.filePath("Other.qvas")), "{}");
 }
 
 TEST_F(GlobalStaticsTest, ASettingsFileReadDamagedIsKeptAsideOnceBeforeTheFirstSave)

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeScenes.h"
+#include "storage/QtPrinters.h"
+#include "support/CasePrinter.h"
 #include "support/ConfigurablePlatform.h"
+#include "support/LogCatcher.h"
 
 #include "core/GlobalStatics.h"
 #include "core/InitLoadController.h"
+#include "core/NoticeController.h"
+#include "core/PreRelTestPopupConstVar.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/FrameAnimationPlayer.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +29,7 @@ using S = InitLoadContLoadState;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+using test::PrintTo;
 
 class StartUp : public ::testing::Test
 {
@@ -30,13 +40,45 @@ protected:
         GlobalStatics::isInitialized = false;
         GlobalStatics::targPlatform = nullptr;
         GlobalStatics::currActStorAppSettRuntRep = {};
+        GlobalStatics::currActStorAppSettFilePath.clear();
+        GlobalStatics::currActStorAppSettFileWasUnreadable = false;
         tags.add("CurrActSceneChangeContForGlobStat", &nav);
+        tags.add("CurrActNoticeContForGlobStat", &notice);
+        tags.add(PreRelTestPopupConstVar::tag(), &preRelTestMark);
     }
     void TearDown() override
     {
         GlobalStatics::isInitialized = false;
         GlobalStatics::targPlatform = nullptr;
         GlobalStatics::targSceneChangeController = nullptr;
+        GlobalStatics::targNoticeController = nullptr;
+        GlobalStatics::currActStorAppSettFilePath.clear();
+        GlobalStatics::currActStorAppSettFileWasUnreadable = false;
+    }
+
+    // Steps until `done` holds (at most ten seconds of frames); the frames it took.
+    int stepUntil(const std::function<bool()>& done)
+    {
+        int frames = 0;
+        for (; frames < 600 && !done(); ++frames)
+            clock.step(kFrame);
+        return frames;
+    }
+    void stepSeconds(float seconds)
+    {
+        for (float t = 0; t < seconds; t += kFrame)
+            clock.step(kFrame);
+    }
+    void runToTheFirstScreen()
+    {
+        run();
+        stepUntil([&] { return nav.hasLoadedInitScene(); });
+        ASSERT_TRUE(nav.hasLoadedInitScene());
+    }
+    [[nodiscard]] QStringList dataFolder() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // Runs start-up until the first screen has been asked for, recording each state once.
@@ -56,7 +98,9 @@ protected:
     {
         ASSERT_TRUE(files::writeWholeFile(
             dir.filePath(name),
-            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep, true).toUtf8()));
+            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep,
+                                                                                                       true)
+                .toUtf8()));
     }
 
     QTemporaryDir dir;
@@ -69,7 +113,10 @@ protected:
     UiCanvas initCanvas{1.0};
     UiCanvas overlayCanvas{1.0};
     FrameAnimationPlayer intro{clock, 2.0f, false};
-    InitLoadController init{{&clock, &platform, &scenes, &setter, &intro, &initCanvas, &overlayCanvas}};
+    NoticeController notice;
+    PreRelTestPopupConstVar preRelTestMark;
+    InitLoadController init{
+        {&clock, &platform, &scenes, &setter, &intro, &initCanvas, &overlayCanvas, &tags}};
 };
 
 TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
@@ -100,11 +147,14 @@ TEST_F(StartUp, VisitsTheStatesInOrderAndCreatesBothFilesOnFirstLaunch)
 
     const auto settings = files::readWholeText(settingsPath());
     ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep({}, true))
+    EXPECT_EQ(
+        *settings,
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep({}, true))
         << "desktop: base offsets 0, only the sample track flag set";
     const auto index = files::readWholeFile(dir.filePath("QuavolinTrackLib_Main.qvtl"));
     ASSERT_TRUE(index);
-    EXPECT_EQ(*index, "{\n    \"entTypes\": [],\n    \"trackTypeFileLocs\": [],\n    \"playlistTypeNames\": []\n}");
+    EXPECT_EQ(*index,
+              "{\n    \"entTypes\": [],\n    \"trackTypeFileLocs\": [],\n    \"playlistTypeNames\": []\n}");
 
     clock.step(kFrame);
     EXPECT_TRUE(nav.initSceneLoadFinAllow);
@@ -168,7 +218,8 @@ TEST_F(StartUp, ALaterLaunchReadsTheSettingsAndCreatesNothing)
     stored.isNotFirstRun = true;
     stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
     writeSettings("Other.qvas", stored);
-    ASSERT_TRUE(files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
+    ASSERT_TRUE(
+        files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
     const QList<S> visited = run();
     EXPECT_TRUE(visited.contains(S::LoadingAppSett));
     EXPECT_FALSE(visited.contains(S::CreaAndPopAppSett));
@@ -177,7 +228,7 @@ TEST_F(StartUp, ALaterLaunchReadsTheSettingsAndCreatesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Mine.qvtl", "Other.qvas"}));
 }
 
-TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndReplaced)
+TEST_F(StartUp, ASettingsFileThatDoesNotParseIsKeptAsideAndReplaced)
 {
     ASSERT_TRUE(files::writeWholeFile(settingsPath(), "{ not json"));
     run();
@@ -186,7 +237,7 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndReplaced)
     EXPECT_TRUE(files::exists(settingsPath()));
 }
 
-TEST_F(StartUp, AfterKeepingAnUnreadableSettingsFileAsideTheNextOneIsRead)
+TEST_F(StartUp, AfterKeepingADamagedSettingsFileAsideTheNextOneIsRead)
 {
     ASSERT_TRUE(files::writeWholeFile(dir.filePath("A.qvas"), "{ not json"));
     StoredAppSettingsRuntimeRep stored;
@@ -196,6 +247,274 @@ TEST_F(StartUp, AfterKeepingAnUnreadableSettingsFileAsideTheNextOneIsRead)
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored);
     EXPECT_EQ(QDir(dir.path()).entryList({"*.qvas*"}, QDir::Files), QStringList({"A.qvas.broken", "B.qvas"}));
 }
+
+// ---- which settings file is saved ----
+
+TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
+{
+    StoredAppSettingsRuntimeRep read;
+    read.isNotFirstRun = true;
+    read.currUserSceneChangeCountBeforeRateRevPrompt = 3;
+    writeSettings("A.qvas", read); // first by name, so start-up reads it
+    StoredAppSettingsRuntimeRep other;
+    other.currUserSceneChangeCountBeforeRateRevPrompt = 9;
+    writeSettings("QuavolinAppSettings_Main.qvas", other);
+    const QByteArray otherBytes = files::readWholeFile(settingsPath()).value_or("");
+
+    runToTheFirstScreen(); // the first change of screen counts towards the rate prompt
+
+    const auto text = files::readWholeText(dir.filePath("A.qvas"));
+    ASSERT_TRUE(text);
+    const auto stored = StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isNotFirstRun);
+    EXPECT_EQ(stored->currUserSceneChangeCountBeforeRateRevPrompt, 4)
+        << "the next launch reads what this one counted";
+    EXPECT_EQ(files::readWholeFile(settingsPath()).value_or(""), otherBytes);
+}
+
+// ---- start-up files that cannot be written ----
+
+struct UnwritableCase
+{
+    const char* what;
+    // Puts the obstacle into the data folder; false when it cannot stand in the way here.
+    bool (*block)(const QString& dataDir);
+    void (*mend)(const QString& dataDir);
+    S stuckIn;
+    const char* namedInMessage;
+};
+
+class UnwritableDataFolder : public StartUp, public ::testing::WithParamInterface<UnwritableCase>
+{
+};
+
+TEST_P(UnwritableDataFolder, SaysWhatFailedRetriesOnceASecondQuietlyAndGoesOnOnceMended)
+{
+    const UnwritableCase& c = GetParam();
+    const auto restore = qScopeGuard([&] { c.mend(dir.path()); });
+    if (!c.block(dir.path()))
+        GTEST_SKIP() << "permissions do not stop this user from writing (running as root?)";
+    LogCatcher log;
+    int frame = 0;
+    int firstProblemFrame = -1;
+    QObject::connect(&init, &InitLoadController::startUpProblemChanged, [&] {
+        if (firstProblemFrame < 0)
+            firstProblemFrame = frame;
+    });
+    init.Start();
+    for (; frame < 600 && firstProblemFrame < 0; ++frame)
+        clock.step(kFrame);
+    ASSERT_GE(firstProblemFrame, 0) << "no problem was reported";
+
+    // Three seconds on it is still held up, and has said so once.
+    for (; frame < firstProblemFrame + 150; ++frame)
+        clock.step(kFrame);
+    EXPECT_EQ(init.mainInitLoadContLoadState(), c.stuckIn);
+    EXPECT_FALSE(init.startUpProblemTitle().isEmpty());
+    EXPECT_TRUE(init.startUpProblemText().contains(dir.path())) << init.startUpProblemText().toStdString();
+    EXPECT_TRUE(init.startUpProblemText().contains(QLatin1String(c.namedInMessage)))
+        << init.startUpProblemText().toStdString();
+    EXPECT_EQ(log.warnings().filter("quavolin.core").size(), 1) << log.warnings().join('\n').toStdString();
+    EXPECT_FALSE(nav.hasLoadedInitScene());
+
+    // Mended half way between two attempts: the next attempt, at the full second, goes through.
+    c.mend(dir.path());
+    const int mendedFrame = frame;
+    for (; frame < mendedFrame + 120 && init.mainInitLoadContLoadState() == c.stuckIn; ++frame)
+        clock.step(kFrame);
+    EXPECT_NEAR(frame - firstProblemFrame, 181, 3) << "attempts once a second, not every frame";
+    EXPECT_TRUE(init.startUpProblemText().isEmpty()) << "the message goes away";
+    stepUntil([&] { return init.mainInitLoadContLoadState() == S::LoadedAndInitialized; });
+    EXPECT_EQ(init.mainInitLoadContLoadState(), S::LoadedAndInitialized);
+    EXPECT_EQ(log.warnings().filter("quavolin.core").size(), 1);
+}
+
+bool folderAt(const QString& path)
+{
+    return QDir().mkpath(path + "/in-the-way");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, UnwritableDataFolder,
+    ::testing::Values(
+        UnwritableCase{
+            "FolderWhereTheSettingsFileBelongs",
+            [](const QString& d) { return folderAt(d + "/QuavolinAppSettings_Main.qvas"); },
+            [](const QString& d) { QDir(d + "/QuavolinAppSettings_Main.qvas").removeRecursively(); },
+            S::CreaAndPopAppSett, "\"QuavolinAppSettings_Main.qvas\""},
+        UnwritableCase{"FolderWhereTheIndexFileBelongs",
+                       [](const QString& d) { return folderAt(d + "/QuavolinTrackLib_Main.qvtl"); },
+                       [](const QString& d) { QDir(d + "/QuavolinTrackLib_Main.qvtl").removeRecursively(); },
+                       S::CreaTrackLib, "\"QuavolinTrackLib_Main.qvtl\""},
+        UnwritableCase{"ReadOnlyDataFolder",
+                       [](const QString& d) {
+                           QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner);
+                           // Root writes regardless of the permission bits.
+                           QFile probe(d + "/probe");
+                           if (!probe.open(QIODevice::WriteOnly))
+                               return true;
+                           probe.remove();
+                           return false;
+                       },
+                       [](const QString& d) {
+                           QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                       },
+                       S::CreaAndPopAppSett, "settings file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// ---- a settings file that cannot be read ----
+
+struct UnreadableCase
+{
+    const char* what;
+    // Makes `path` a settings file that cannot be read; false when this user can read it anyway.
+    bool (*make)(const QString& path);
+};
+
+class UnreadableSettings : public StartUp, public ::testing::WithParamInterface<UnreadableCase>
+{
+protected:
+    void TearDown() override
+    {
+        // So that the folder can be removed; a link's target is not ours to change.
+        if (!QFileInfo(settingsPath()).isSymLink())
+            QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        StartUp::TearDown();
+    }
+    // What the folder holds of the settings file: kind, permissions and target, not its bytes.
+    [[nodiscard]] QString settingsFileState() const
+    {
+        const QFileInfo info(settingsPath());
+        return QStringLiteral("%1 %2 %3")
+            .arg(info.isSymLink() ? "link"
+                 : info.isFile()  ? "file"
+                                  : "none")
+            .arg(int(info.permissions()))
+            .arg(info.symLinkTarget());
+    }
+};
+
+TEST_P(UnreadableSettings, IsReportedAndLeftAloneWhileTheRunGoesOnWithTheDefaults)
+{
+    if (!GetParam().make(settingsPath()))
+        GTEST_SKIP() << "this user reads the file anyway (root ignores permission bits)";
+    const QString before = settingsFileState();
+    const QStringList folderBefore = dataFolder();
+
+    runToTheFirstScreen();
+
+    StoredAppSettingsRuntimeRep defaults;
+    defaults.currUserSceneChangeCountBeforeRateRevPrompt = 1; // the first change of screen, in memory only
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, defaults);
+    EXPECT_TRUE(notice.isActive());
+    EXPECT_TRUE(notice.text().contains(settingsPath())) << notice.text().toStdString();
+
+    QString error;
+    GlobalStatics::currActStorAppSettRuntRep.isNotFirstRun = true;
+    EXPECT_FALSE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error))
+        << "no save writes over it";
+    EXPECT_TRUE(error.contains(settingsPath())) << error.toStdString();
+    EXPECT_EQ(settingsFileState(), before);
+    QStringList folderAfter = dataFolder();
+    folderAfter.removeOne("QuavolinTrackLib_Main.qvtl");
+    EXPECT_EQ(folderAfter, folderBefore) << "nothing kept aside, nothing written beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings,
+                         ::testing::Values(UnreadableCase{"NoPermission",
+                                                          [](const QString& path) {
+                                                              if (!files::writeWholeFile(path, "{}"))
+                                                                  return false;
+                                                              QFile::setPermissions(path, {});
+                                                              return !files::readWholeFile(path);
+                                                          }},
+                                           // Reading this process's own memory at address 0 fails with an I/O
+                                           // error, for root too.
+                                           UnreadableCase{"InputOutputError",
+                                                          [](const QString& path) {
+                                                              return QFile::link("/proc/self/mem", path) &&
+                                                                     !files::readWholeFile(path);
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// ---- what cut-short saves left behind ----
+
+TEST_F(StartUp, RemovesTheOldLeftoversOfCutShortSavesAndNothingElse)
+{
+    const auto put = [&](const QString& name, int secondsOld) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("{}"), 2);
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld),
+                                     QFileDevice::FileModificationTime));
+    };
+    put("QuavolinAppSettings_Main.qvas.IblzZF", 120);
+    put("QuavolinTrackLib_Main.qvtl.QwErTy", 120);
+    put("QuavolinTrackLib_Main.qvtl.AbCdEf", 10); // a save in progress elsewhere, perhaps
+    put("QuavolinAppSettings_Main.qvas.broken", 120);
+
+    run();
+
+    EXPECT_EQ(dataFolder(),
+              QStringList({"QuavolinAppSettings_Main.qvas", "QuavolinAppSettings_Main.qvas.broken",
+                           "QuavolinTrackLib_Main.qvtl", "QuavolinTrackLib_Main.qvtl.AbCdEf"}));
+}
+
+// ---- the pre-release test popup ----
+
+struct PreRelCase
+{
+    const char* what;
+    bool enabled;
+    bool indexExists;
+};
+
+class PreRelTestPopup : public StartUp, public ::testing::WithParamInterface<PreRelCase>
+{
+};
+
+TEST_P(PreRelTestPopup, HoldsBeforeTheFirstScreenUntilOKOnlyInATestBuild)
+{
+    const PreRelCase& c = GetParam();
+    if (c.indexExists) {
+        ASSERT_TRUE(
+            files::writeWholeFile(dir.filePath("Mine.qvtl"), StoredTrackLibJSONConverter::ToJSON({}, true)));
+    }
+    init.enablePreRelTestPopups = c.enabled;
+    int popupChanges = 0;
+    QObject::connect(&init, &InitLoadController::preRelTestInitVarPopupChanged, [&] { ++popupChanges; });
+    init.Start();
+    stepUntil([&] { return init.mainInitLoadContLoadState() == S::FinalLoadInitOps; });
+    stepSeconds(3.0f);
+
+    if (c.enabled) {
+        EXPECT_EQ(init.mainInitLoadContLoadState(), S::FinalLoadInitOps) << "holds until OK";
+        EXPECT_TRUE(init.targPreRelTestInitVarPopupAct());
+        EXPECT_EQ(nav.mainState(), SceneChangeContState::Idle) << "the first screen is not asked for yet";
+        EXPECT_EQ(preRelTestMark.scale(), 0.0);
+        init.pressPreRelTestInitVarPopupOKButton();
+        EXPECT_TRUE(init.hasOKedPreRelTestInitVarPopupOKButton());
+        clock.step(kFrame);
+        EXPECT_FALSE(init.targPreRelTestInitVarPopupAct());
+        EXPECT_EQ(preRelTestMark.scale(), 1.0);
+        EXPECT_EQ(popupChanges, 2);
+    } else {
+        init.pressPreRelTestInitVarPopupOKButton();
+        EXPECT_FALSE(init.hasOKedPreRelTestInitVarPopupOKButton()) << "the button is not bound";
+        EXPECT_EQ(popupChanges, 0);
+        EXPECT_EQ(preRelTestMark.scale(), 0.0);
+    }
+    stepUntil([&] { return nav.hasLoadedInitScene(); });
+    EXPECT_TRUE(nav.hasLoadedInitScene());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PreRelTestPopup,
+                         ::testing::Values(PreRelCase{"TestBuildFirstLaunch", true, false},
+                                           PreRelCase{"TestBuildWithAnIndex", true, true},
+                                           PreRelCase{"ReleaseBuild", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct ScreenCase
 {
@@ -220,9 +539,11 @@ TEST_P(DeviceScreens, LargeScreenRuleSetsBaseOffsetsAndCanvases)
     platform.pixelSize = c.pixels;
     platform.dpi = c.dpi;
     run();
-    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen, c.baseGen);
-    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay,
-              c.baseTrackPlay);
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseGen,
+              c.baseGen);
+    EXPECT_EQ(
+        GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay,
+        c.baseTrackPlay);
     EXPECT_DOUBLE_EQ(initCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_DOUBLE_EQ(overlayCanvas.scaleFactor(), UiCanvas::kBaseScaleFactor + c.canvas);
     EXPECT_EQ(GlobalStatics::targFileLoadScanRootDirType, FileLoadScanRootDirType::AndroidEnviroDirDocs);

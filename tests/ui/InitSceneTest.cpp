@@ -3,6 +3,9 @@
 
 #include "engine/FrameAnimationPlayer.h"
 
+#include <QAccessible>
+#include <QTest>
+
 using namespace quavolin;
 
 namespace {
@@ -96,5 +99,112 @@ TEST_F(InitSceneTest, WithoutAnIntroPlayerItStillLoads)
          {{QStringLiteral("intro"), QVariant::fromValue<QObject*>(nullptr)}});
     EXPECT_DOUBLE_EQ(opacityOf("introTitle"), 0.0);
 }
+
+// ---- what start-up says on its own screen ----
+
+class InitSceneCardTest : public InitSceneTest, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(GetParam());
+        startUp = standIn("property string startUpProblemTitle\n"
+                          "property string startUpProblemText\n"
+                          "property bool targPreRelTestInitVarPopupAct: false\n"
+                          "property int oks: 0\n"
+                          "function pressPreRelTestInitVarPopupOKButton() { oks++ }");
+        intro.play();
+        clock.step(kIntroLength);
+        show(QStringLiteral("init/InitScene.qml"),
+             {{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&intro)},
+              {QStringLiteral("startUp"), QVariant::fromValue(startUp)}});
+    }
+
+    [[nodiscard]] QQuickItem* in(const char* card, const char* part) const
+    {
+        QQuickItem* found = item(card);
+        return found ? found->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
+    }
+    [[nodiscard]] bool isFullyShown(const char* card) const
+    {
+        QQuickItem* found = item(card);
+        return found && found->isVisible() && found->opacity() == 1.0;
+    }
+    // Inside the window, at a size that reads at arm's length.
+    void expectReadable(const char* card) const
+    {
+        for (const char* part : {"noticeTitle", "noticeText"}) {
+            QQuickItem* text = in(card, part);
+            ASSERT_NE(text, nullptr) << part;
+            const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(window.size())).contains(box)) << part;
+            EXPECT_GE(text->property("font").value<QFont>().pixelSize(), 14) << part;
+            EXPECT_FALSE(text->property("truncated").toBool()) << part;
+        }
+    }
+    [[nodiscard]] QString sizeName() const
+    {
+        return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    }
+
+    QObject* startUp = nullptr;
+};
+
+TEST_P(InitSceneCardTest, AProblemIsShownReadablyWithoutAButtonAndGoesWhenMended)
+{
+    EXPECT_FALSE(item("startUpProblem")->isVisible());
+    startUp->setProperty("startUpProblemTitle", QStringLiteral("Quavolin cannot start yet"));
+    startUp->setProperty(
+        "startUpProblemText",
+        QStringLiteral(
+            "A folder named \"QuavolinAppSettings_Main.qvas\" stands where Quavolin keeps its settings "
+            "file, in /home/sam/<b>Music</b> data/Quavolin. Move or rename that folder. Start-up goes on "
+            "as soon as the file can be saved."));
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("startUpProblem"); }));
+    EXPECT_FALSE(in("startUpProblem", "noticeOkButton")->isVisible())
+        << "nothing to confirm: it goes by itself";
+    expectReadable("startUpProblem");
+    screenshot(QStringLiteral("init-problem-") + sizeName());
+
+    startUp->setProperty("startUpProblemText", QString());
+    EXPECT_TRUE(waitFor([&] { return !item("startUpProblem")->isVisible(); }));
+}
+
+TEST_P(InitSceneCardTest, ThePreReleaseTestPopupIsConfirmedByKeyboardOrPointer)
+{
+    EXPECT_FALSE(item("preRelTestPopup")->isVisible());
+    startUp->setProperty("targPreRelTestInitVarPopupAct", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("preRelTestPopup"); }));
+    expectReadable("preRelTestPopup");
+    screenshot(QStringLiteral("init-prerelease-") + sizeName());
+
+    QQuickItem* ok = in("preRelTestPopup", "noticeOkButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->hasActiveFocus()) << "the keyboard is on OK";
+    EXPECT_TRUE(ok->property("visualFocus").toBool()) << "and its focus ring shows";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(ok);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("OK"));
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(startUp->property("oks").toInt(), 1);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(startUp->property("oks").toInt(), 2);
+    click("preRelTestPopup"); // the middle of the card: not the button
+    EXPECT_EQ(startUp->property("oks").toInt(), 2);
+    const QPointF centre = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(startUp->property("oks").toInt(), 3);
+
+    startUp->setProperty("targPreRelTestInitVarPopupAct", false);
+    EXPECT_TRUE(waitFor([&] { return !item("preRelTestPopup")->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, InitSceneCardTest, ::testing::Values(QSize(1280, 720), QSize(720, 1280), QSize(360, 360)),
+    [](const auto& info) {
+        return QStringLiteral("W%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 } // namespace

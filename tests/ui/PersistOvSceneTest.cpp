@@ -2,8 +2,11 @@
 #include "QmlSceneTest.h"
 
 #include "engine/FrameAnimationPlayer.h"
+#include "storage/QtPrinters.h"
+#include "support/CasePrinter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlFileSelector>
 #include <QTest>
 #include <array>
@@ -71,6 +74,7 @@ protected:
     void showOverlay(bool withServices = true)
     {
         screenBelow = showInline(kScreenBelow);
+        preRelTestMark = standIn("property real scale: 0");
         if (withServices) {
             loadOverlay = standIn("property bool isActiveFullObsBack: false\n"
                                   "property bool isActiveSlightObsBack: false\n"
@@ -89,7 +93,9 @@ protected:
         }
         QVariantMap properties{{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
                                {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
-                               {QStringLiteral("notice"), QVariant::fromValue(notice)}};
+                               {QStringLiteral("notice"), QVariant::fromValue(notice)},
+                               {QStringLiteral("preRelTestMark"),
+                                QVariant::fromValue(withServices ? preRelTestMark : nullptr)}};
         if (folderDialog)
             properties.insert(QStringLiteral("folderDialog"), QVariant::fromValue(folderDialog));
         show(QStringLiteral("overlay/PersistOvScene.qml"), properties);
@@ -129,6 +135,7 @@ protected:
     QObject* notice = nullptr;
     // Given to the overlay when a test makes one.
     QObject* folderDialog = nullptr;
+    QObject* preRelTestMark = nullptr;
 };
 
 TEST_F(PersistOvSceneTest, WithoutItsServicesItShowsNothingAndLetsTouchesThrough)
@@ -299,6 +306,117 @@ TEST_F(PersistOvSceneTest, FolderDialogShowsTheRequestAndAnswersThroughTheBridge
     QMetaObject::invokeMethod(folderDialog, "closeRequested");
     EXPECT_TRUE(waitFor([&] { return !dialog()->property("visible").toBool(); }));
     EXPECT_FALSE(item("folderChoiBackdrop")->isVisible());
+}
+
+TEST_F(PersistOvSceneTest, ThePreReleaseMarkShowsOnceStartUpScalesItUpAndLetsTouchesThrough)
+{
+    showOverlay();
+    QQuickItem* mark = item("preRelTestMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+
+    preRelTestMark->setProperty("scale", 1.0);
+    EXPECT_TRUE(mark->isVisible());
+    const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+    EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(box));
+    EXPECT_GT(box.left(), 640) << "in a corner";
+    EXPECT_GT(box.top(), 360);
+    screenshot(QStringLiteral("overlay-prerelease-mark"));
+    click("preRelTestMark");
+    EXPECT_EQ(screenBelow->property("presses").toInt(), 1);
+}
+
+// ---- the loading overlay between its states ----
+
+struct OverlayTransition
+{
+    const char* what;
+    std::array<bool, 3> before; // full, slight, notice
+    std::array<bool, 3> after;
+};
+using test::PrintTo;
+
+class LoadingOverlayTransitionTest : public PersistOvSceneTest,
+                                     public ::testing::WithParamInterface<OverlayTransition>
+{
+protected:
+    void set(const std::array<bool, 3>& flags)
+    {
+        loadOverlay->setProperty("isActiveFullObsBack", flags[0]);
+        loadOverlay->setProperty("isActiveSlightObsBack", flags[1]);
+        notice->setProperty("isActive", flags[2]);
+    }
+    // The equaliser and "Loading" text of the full backdrop are drawn at all.
+    [[nodiscard]] bool isContentDrawn() const
+    {
+        QQuickItem* content = item("fullObsContent");
+        return content && content->isVisible() && content->opacity() > 0;
+    }
+};
+
+// Whenever the text is drawn, what lies under it is the backdrop at full strength and nothing
+// fades in over it: at no frame of any change does it show over a card.
+TEST_P(LoadingOverlayTransitionTest, TheLoadingTextOnlyEverShowsOnItsOpaqueBackdrop)
+{
+    showOverlay();
+    holdLoadingAnimationAt(0.35f);
+    notice->setProperty("title", QStringLiteral("This track will not play"));
+    notice->setProperty("text", QStringLiteral("The audio file could not be read."));
+    set(GetParam().before);
+    QTest::qWait(1300);
+
+    set(GetParam().after);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool shotTaken = false;
+    QStringList faults;
+    while (elapsed.elapsed() < 1300) {
+        QTest::qWait(8);
+        if (!shotTaken && elapsed.elapsed() >= 400) {
+            screenshot(QStringLiteral("overlay-mid-") + QLatin1String(GetParam().what));
+            shotTaken = true;
+        }
+        if (!isContentDrawn())
+            continue;
+        const double backdrop = item("fullObsBackdrop")->opacity();
+        if (backdrop < 1.0 || item("noticePopup")->isVisible())
+            faults << QStringLiteral("%1 ms: backdrop at %2, notice %3")
+                          .arg(elapsed.elapsed())
+                          .arg(backdrop)
+                          .arg(item("noticePopup")->isVisible() ? "up" : "down");
+    }
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(isContentDrawn(), GetParam().after[0] && !GetParam().after[2])
+        << "and it does show once it may";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LoadingOverlayTransitionTest,
+    ::testing::Values(OverlayTransition{"FullFadesIn", {false, false, false}, {true, false, false}},
+                      OverlayTransition{"FullFadesOut", {true, false, false}, {false, false, false}},
+                      OverlayTransition{"FullToSlight", {true, false, false}, {false, true, false}},
+                      OverlayTransition{"SlightToFull", {false, true, false}, {true, false, false}},
+                      OverlayTransition{"NoticeOverFull", {true, false, false}, {true, false, true}},
+                      OverlayTransition{"NoticeGoneFromFull", {true, false, true}, {true, false, false}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The software renderer could keep the last see-through frame of the fade-in on screen, a
+// ghost of the screen below, depending on frame timing: a few fades in a row show it.
+TEST_F(PersistOvSceneTest, TheFullBackdropHidesTheScreenBelowCompletelyOnceShown)
+{
+    showOverlay();
+    for (int fade = 0; fade < 4; ++fade) {
+        loadOverlay->setProperty("isActiveFullObsBack", true);
+        ASSERT_TRUE(waitFor([&] { return isFullyShown("fullObsBackdrop"); }));
+        QTest::qWait(50);
+        const QImage picture = window.grabWindow();
+        // Where the screen below has its title and a row's name.
+        for (const QPoint at : {QPoint(60, 55), QPoint(80, 405)})
+            EXPECT_EQ(picture.pixelColor(at), QColor(0x10, 0x11, 0x14))
+                << "fade " << fade << " at " << at.x() << "," << at.y();
+        loadOverlay->setProperty("isActiveFullObsBack", false);
+        ASSERT_TRUE(waitFor([&] { return !item("fullObsBackdrop")->isVisible(); }));
+    }
 }
 
 } // namespace

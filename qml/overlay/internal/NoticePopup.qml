@@ -11,6 +11,11 @@ ModalCard {
     property string text
     // Empty when the notice offers nothing but OK.
     property string actionLabel
+    // False for a notice that goes away by itself once what it says is mended.
+    property bool offersOk: true
+    // Puts the keyboard on OK, with its focus ring, as the notice shows: for a screen where
+    // nothing else takes keys.
+    property bool focusesOkWhenShown: false
 
     signal okClicked
     signal actionClicked
@@ -45,9 +50,16 @@ ModalCard {
     Item {
         width: 1
         height: 8 * root.px
+        visible: root.offersOk || root.actionLabel.length > 0
     }
+    onShownChanged: {
+        if (shown && focusesOkWhenShown)
+            okButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     RowLayout {
         width: parent.width
+        visible: root.offersOk || root.actionLabel.length > 0
 
         Item {
             Layout.fillWidth: true
@@ -61,7 +73,9 @@ ModalCard {
             onClicked: root.actionClicked()
         }
         PanelButton {
+            id: okButton
             objectName: "noticeOkButton"
+            visible: root.offersOk
             Layout.minimumWidth: 120 * root.px
             px: root.px
             primary: true

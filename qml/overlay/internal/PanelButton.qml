@@ -21,6 +21,12 @@ Button {
     font.bold: true
     font.capitalization: Font.MixedCase
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    // Space presses a focused button already; Return and Enter do too, as on a dialog.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
     onPressed: ripple.start(pressX, pressY, control)
 
     contentItem: Text {
@@ -37,7 +43,8 @@ Button {
         color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
              : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
-        border.color: Theme.accent
+        // On the accent fill of a primary button an accent ring would not show.
+        border.color: control.primary ? Theme.text : Theme.accent
         border.width: control.visualFocus ? 2 : 0
 
         PressRipple {
