@@ -145,10 +145,16 @@ void ScreenWindow::typeAndEnter(const char* name, const char* text)
 void ScreenWindow::settle(int ms, const std::function<bool()>& busy)
 {
     constexpr qint64 kLongest = 10000;
+    constexpr int kFrameMs = 16;
+    // As many frames as `ms` holds at 60 Hz, however slowly a loaded machine lets them come:
+    // routines that take a few frames must not be cut short by the wall clock.
+    const int frames = ms / kFrameMs;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms || (busy && busy() && timer.elapsed() < kLongest)) {
-        QTest::qWait(16);
+    for (int stepped = 0;
+         stepped < frames || timer.elapsed() < ms || (busy && busy() && timer.elapsed() < kLongest);
+         ++stepped) {
+        QTest::qWait(kFrameMs);
         m_step();
     }
 }
