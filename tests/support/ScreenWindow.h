@@ -52,8 +52,7 @@ public:
     void screenshot(const QString& name);
     [[nodiscard]] QSize size() const { return m_window.size(); }
     // Real time passes for the animations while the frame clock runs at 60 Hz: `ms` and at least
-    // as many frames, and then
-    // for as long as `busy` holds, up to ten seconds in all.
+    // as many frames, and then for as long as `busy` holds, up to ten seconds in all.
     void settle(int ms, const std::function<bool()>& busy = {});
 
 private:
