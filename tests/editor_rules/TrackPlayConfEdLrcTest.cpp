@@ -96,6 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"unclosed and empty tags are no times", "[00:01.00\n[]x\n[:]y\n", {}},
         ReadCase{"past one day refused", "[1441:00.00]late\n", {}, 1}));
 
+TEST(LrcReadOrder, EqualTimesKeepTheFilesOrderInALongFile)
+{
+    QStringList file;
+    for (int i = 0; i < 200; ++i)
+        file.append(QStringLiteral("[00:0%1.00]%2").arg(2 - i % 3).arg(i));
+    const L::Read read = L::read(file);
+    ASSERT_EQ(read.lines.size(), file.size());
+    for (qsizetype i = 1; i < read.lines.size(); ++i) {
+        const L::Line& before = read.lines[i - 1];
+        const L::Line& after = read.lines[i];
+        ASSERT_LE(before.time, after.time);
+        if (before.time == after.time) {
+            EXPECT_LT(before.text.toInt(), after.text.toInt()) << "line " << i;
+        }
+    }
+}
+
 TEST(LrcDetect, TellsLrcFromPlainLines)
 {
     EXPECT_TRUE(L::isLrc({"[ti:Song]", "  [00:01.00]a"}));

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"transport time", &kGerman, 83.4f, "83,4"}, WriteCase{"whole", &kEnglish, 60.f, "60"},
         WriteCase{"no English group separator", &kEnglish, 1234.5f, "1234.5"},
         WriteCase{"no German group separator", &kGerman, 86400.f, "86400"},
-        WriteCase{"tiny stays fixed", &kEnglish, 0.00025f, "0.00025"},
+        WriteCase{"tiny stays fixed", &kEnglish, 0.00001f, "0.00001"},
         WriteCase{"NaN", &kEnglish, std::numeric_limits<float>::quiet_NaN(), "0"},
         WriteCase{"negative", &kEnglish, -3.f, "0"}, WriteCase{"minus zero", &kGerman, -0.f, "0"}));
 
