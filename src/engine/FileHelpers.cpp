@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <utility>
 
 namespace quavolin::files {
 
@@ -113,17 +114,22 @@ std::optional<QString> readWholeText(const QString& path, QString* error, bool* 
     return text;
 }
 
+QStringList splitLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 std::optional<QStringList> readLines(const QString& path, QString* error)
 {
     auto text = readWholeText(path, error);
     if (!text)
         return std::nullopt;
-    text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text->split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return splitLines(std::move(*text));
 }
 
 QString firstFileMatching(const QString& dir, const QString& pattern)

@@ -48,6 +48,8 @@ QString moveDamagedAside(const QString& path);
 [[nodiscard]] std::optional<QString> readWholeText(const QString& path, QString* error = nullptr,
                                                    bool* hadInvalidUtf8 = nullptr);
 // Lines split at "\n", "\r\n" or "\r"; a final terminator does not add an empty line.
+[[nodiscard]] QStringList splitLines(QString text);
+// The file's UTF-8 text split by splitLines().
 [[nodiscard]] std::optional<QStringList> readLines(const QString& path, QString* error = nullptr);
 
 // "dir/name" of the first file (by name) in dir whose name matches the wildcard pattern
