@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -161,6 +162,8 @@ TEST_F(AudioPeakEnvelopeBuilderTest, CancelStopsTheWorkerLetsGoOfTheClipAndDrops
     builder.setClip(clip);
     ASSERT_TRUE(QTest::qWaitFor([&] { return builder.envelope().filledBuckets() == 1; }, kWaitMs));
     clip->publishDecoded(1000);
+    // Long enough for the worker to post its next piece, which must never arrive.
+    QThread::msleep(200);
     builder.cancel();
     EXPECT_FALSE(builder.isBuilding());
     QSignalSpy changed(&builder, &AudioPeakEnvelopeBuilder::envelopeChanged);
@@ -181,6 +184,8 @@ TEST_F(AudioPeakEnvelopeBuilderTest, ANewWidthStartsOverAndNoPieceOfTheOldOneRea
     ASSERT_TRUE(QTest::qWaitFor([&] { return builder.envelope().filledBuckets() > 0; }, kWaitMs));
     clip->publishDecoded(1000);
     clip->finishDecoding();
+    // The old request's last piece is posted meanwhile and waits in the queue.
+    QThread::msleep(200);
     std::vector<int> countsSeen;
     QObject::connect(&builder, &AudioPeakEnvelopeBuilder::envelopeChanged,
                      [&] { countsSeen.push_back(builder.envelope().bucketCount()); });
