@@ -17,9 +17,9 @@ QVariant TrackPlayConfEdChordListModel::data(const QModelIndex& index, int role)
     case ChordTextRole:
         return row->chordText;
     case StartTimeDispTextRole:
-        return TrackPlayConfEdRowTime::MinSecText(TrackPlayConfEdRowTime::ToText(row->chordTrigStartTime));
+        return TrackPlayConfEdRowTime::MinSecText(row->chordTrigStartTime);
     case EndTimeDispTextRole:
-        return TrackPlayConfEdRowTime::MinSecText(TrackPlayConfEdRowTime::ToText(row->chordTrigEndTime));
+        return TrackPlayConfEdRowTime::MinSecText(row->chordTrigEndTime);
     default:
         return {};
     }

@@ -32,7 +32,11 @@ std::optional<float> TrackPlayConfEdRowTime::FromText(const QString& text)
 
 QString TrackPlayConfEdRowTime::MinSecText(const QString& text)
 {
-    const float t = FromText(text).value_or(0.f);
+    return MinSecText(FromText(text).value_or(0.f));
+}
+
+QString TrackPlayConfEdRowTime::MinSecText(float t)
+{
     const double minutes = std::floor(t / 60.0);
     const double seconds = std::floor(t - 60.0 * minutes);
     return QStringLiteral("%1:%2").arg(qint64(minutes)).arg(qint64(seconds), 2, 10, QLatin1Char('0'));

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] static std::optional<float> FromText(const QString& text);
     // "{0:0}:{1:00}" of whole minutes and seconds; a text that is no time shows 0:00.
     [[nodiscard]] static QString MinSecText(const QString& text);
+    [[nodiscard]] static QString MinSecText(float seconds);
 };
 
 } // namespace quavolin

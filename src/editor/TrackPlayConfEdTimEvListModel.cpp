@@ -8,11 +8,7 @@ namespace quavolin {
 namespace {
 
 using Duration = TrackPlayTimelineEventDurationType;
-
-QString minSec(float t)
-{
-    return TrackPlayConfEdRowTime::MinSecText(TrackPlayConfEdRowTime::ToText(t));
-}
+using Time = TrackPlayConfEdRowTime;
 
 } // namespace
 
@@ -31,8 +27,9 @@ QVariant TrackPlayConfEdTimEvListModel::data(const QModelIndex& index, int role)
     case IsRegionRole:
         return isRegion;
     case TimeDispTextRole:
-        return isRegion ? minSec(row->regTrigStartTime) + QStringLiteral(" - ") + minSec(row->regTrigEndTime)
-                        : minSec(row->oneShotTrigTime);
+        return isRegion ? Time::MinSecText(row->regTrigStartTime) + QStringLiteral(" - ") +
+                              Time::MinSecText(row->regTrigEndTime)
+                        : Time::MinSecText(row->oneShotTrigTime);
     default:
         return {};
     }
