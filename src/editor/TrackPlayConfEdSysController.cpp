@@ -465,10 +465,12 @@ void TrackPlayConfEdSysController::TrigBackWithoutSavePopupIfApp()
     TrigContexPopup(Popup::BackWithoutSaveConf);
 }
 
-// Back stays a way out even for a screen that was never initialised.
+// Back stays a way out even for a screen that was never initialised, and even while the
+// change that brought it here is still finishing.
 void TrackPlayConfEdSysController::ExitTrackPlayConfEdWithoutSave()
 {
-    leave(Directive::Nothing, Alias::TrackLibrary);
+    m_shouldLeaveWhenFree = true;
+    leaveWhenFree();
 }
 
 void TrackPlayConfEdSysController::ConfRemCurrActTrackPlayConf()
@@ -525,8 +527,7 @@ void TrackPlayConfEdSysController::onForegroundChanged(bool inForeground)
     if (!vanished)
         return;
     qCInfo(lcConfEd) << "the track's files are gone; back to the library without saving";
-    m_shouldLeaveWhenFree = true;
-    leaveWhenFree();
+    ExitTrackPlayConfEdWithoutSave();
 }
 
 // A change asked for while another finishes, or while a picker closes, would be lost: the
@@ -537,7 +538,7 @@ void TrackPlayConfEdSysController::leaveWhenFree()
     if (OpenPickers::isAnyOpen() || (nav && nav->mainState() != SceneChangeContState::Idle))
         return;
     m_shouldLeaveWhenFree = false;
-    ExitTrackPlayConfEdWithoutSave();
+    leave(Directive::Nothing, Alias::TrackLibrary);
 }
 
 } // namespace quavolin
