@@ -2,6 +2,7 @@
 #include "editor/TrackPlayConfEdSysController.h"
 
 #include "core/AssignIfChanged.h"
+#include "core/AudioPlaySysController.h"
 #include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -373,6 +374,19 @@ void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
 {
     if (canAct() && m_lyricRows.remove(rowId))
         MadeChange();
+}
+
+void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
+{
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
+    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+        return;
+    const float t = players->GetTrackPlayConfEdAudSrc().time();
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdRowTime::ToText(t)});
+    // A timed line is an edit like any other: leaving without saving must ask.
+    MadeChange();
+    emit lyricTrigTimeRecorded(rowId);
 }
 
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)

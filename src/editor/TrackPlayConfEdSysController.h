@@ -152,6 +152,9 @@ public:
     Q_INVOKABLE void CancelNewPendingLyricEntry();
     Q_INVOKABLE void EditExistingLyricEntry(int rowId);
     Q_INVOKABLE void RemoveLyricEntry(int rowId);
+    // The row's record button: the row takes the transport's time. Inert until a clip with a
+    // length is in the editor's player.
+    Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
     Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
@@ -214,6 +217,8 @@ signals:
     void layoutChanged();
     void descriptionChanged();
     void pendingLyricChanged();
+    // The row's time labels flash ("effIsTriggered").
+    void lyricTrigTimeRecorded(int rowId);
 
 private:
     void open(const TrackLibraryEntryInfo& input);

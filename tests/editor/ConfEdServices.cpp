@@ -1,11 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfEdServices.h"
 
+#include "core/GlobalStatics.h"
 #include "storage/StoredTrackLibAccess.h"
+
+#include <algorithm>
 
 #include <QJsonDocument>
 
 namespace quavolin::test {
+
+ConfEdServices::ConfEdServices()
+{
+    GlobalStatics::targAudioPlaySysController = &players;
+}
+
+ConfEdServices::~ConfEdServices()
+{
+    GlobalStatics::targAudioPlaySysController = nullptr;
+}
+
+void ConfEdServices::holdClip(double seconds, float at)
+{
+    const int rate = 8000;
+    const auto frames = qint64(seconds * rate);
+    auto clip = std::make_shared<AudioClip>(rate, 1, frames);
+    std::fill_n(clip->writableFrame(0), frames, 0.f);
+    clip->publishDecoded(frames);
+    clip->finishDecoding();
+    players.SetTrackPlayConfEdAudSrc(std::move(clip));
+    players.GetTrackPlayConfEdAudSrc().setTime(at);
+}
 
 TrackPlayConfig ConfEdServices::fullConfig()
 {

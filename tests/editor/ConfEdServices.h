@@ -3,7 +3,9 @@
 
 #include "library/LibraryServices.h"
 
+#include "core/AudioPlaySysController.h"
 #include "editor/TrackPlayConfEdSysController.h"
+#include "engine/AudioMixer.h"
 #include "storage/TrackLibraryEntryInfo.h"
 #include "storage/TrackPlayConfig.h"
 
@@ -18,6 +20,11 @@ namespace quavolin::test {
 class ConfEdServices : public LibraryServices
 {
 public:
+    ConfEdServices();
+    ~ConfEdServices();
+    ConfEdServices(const ConfEdServices&) = delete;
+    ConfEdServices& operator=(const ConfEdServices&) = delete;
+
     // A configuration with something in every array: two lyrics, two chords, two events.
     [[nodiscard]] static TrackPlayConfig fullConfig();
 
@@ -32,6 +39,13 @@ public:
     void writeConfigJson(const QString& audioPath, const QJsonObject& json) const;
     [[nodiscard]] QByteArray configBytes(const QString& audioPath) const;
     [[nodiscard]] std::optional<TrackPlayConfig> storedConfig(const QString& audioPath) const;
+
+    // Puts a silent clip of `seconds` into the editor's player and sets its time to `at`.
+    void holdClip(double seconds, float at);
+
+    // No output: a player's time is exactly what the test sets.
+    AudioMixer mixer{48000};
+    AudioPlaySysController players{mixer};
 };
 
 } // namespace quavolin::test

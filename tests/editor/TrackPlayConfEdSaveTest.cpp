@@ -297,6 +297,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfEdChordFlag,
                                                          1},
                                            ChordFlagCase{"all deleted hides", true, 2, false, 0}));
 
+TEST_F(ConfEdSave, TheRecordButtonTimesTheRowOnceAClipIsThereAndCountsAsAChange)
+{
+    auto ed = s.openEditor(audio);
+    const int row = ed->lyricRows()->idAt(0);
+    QList<int> flashed;
+    QObject::connect(ed.get(), &TrackPlayConfEdSysController::lyricTrigTimeRecorded,
+                     [&](int id) { flashed << id; });
+    // Before the clip is there the transport has no time to give.
+    ed->ChanLyrTrigTimeFromRecTimeBut(row);
+    EXPECT_FALSE(ed->hasMadeChangeInCurrSess());
+    s.holdClip(0.0, 0.f);
+    ed->ChanLyrTrigTimeFromRecTimeBut(row);
+    EXPECT_TRUE(flashed.isEmpty()) << "a clip of length 0 gives no time either";
+
+    s.holdClip(120.0, 83.4f);
+    ed->ChanLyrTrigTimeFromRecTimeBut(row);
+    EXPECT_EQ(flashed, QList<int>{row});
+    EXPECT_TRUE(ed->hasMadeChangeInCurrSess());
+    const QAbstractItemModel& lyrics = *ed->lyricRows();
+    EXPECT_EQ(lyrics.data(lyrics.index(0, 0), lyrics.roleNames().key("timeDispText")).toString(),
+              QStringLiteral("1:23"));
+    save(*ed);
+    const std::optional<TrackPlayConfig> stored = s.storedConfig(audio);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NEAR(stored->targLyricsTrigTimeArr.value(0), 83.4f, 1.f / 8000);
+    EXPECT_EQ(stored->targLyricsActStrArr.value(0), QStringLiteral("First line"));
+}
+
 TEST_F(ConfEdSave, EventRowsDeletedAreGoneFromEveryEventArray)
 {
     auto ed = s.openEditor(audio);
