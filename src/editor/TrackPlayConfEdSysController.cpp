@@ -464,6 +464,11 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
              tr("The track was saved, but its settings could not be read back (%1).").arg(error));
         return;
     }
+    // Coming back from the preview starts the transport at the top again.
+    if (AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController) {
+        players->GetTrackPlayConfEdAudSrc().pause();
+        players->GetTrackPlayConfEdAudSrc().setTime(0.f);
+    }
     leave(Directive::TrackPlayPlayEdPrevTrack, Alias::TrackPlay, *entry);
 }
 

@@ -365,7 +365,13 @@ TEST_F(ConfEdSave, PreviewSavesAndHandsTheStoredTrackToTrackPlay)
 {
     auto ed = s.openEditor(audio);
     ed->SetTextCompValFromInpFiVal(Field::Name, QStringLiteral("Preview me"), true);
+    s.holdClip(60.0, 30.f);
+    AudioPlayer& player = s.players.GetTrackPlayConfEdAudSrc();
+    player.play();
+    ASSERT_TRUE(player.isPlaying());
     const auto arrived = save(*ed, true);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.time(), 0.f);
     EXPECT_EQ(arrived.scene, SceneNames::trackPlay());
     EXPECT_EQ(arrived.calls, QStringList{QStringLiteral("Preview Preview me")});
     EXPECT_EQ(s.storedConfig(audio)->targName, QStringLiteral("Preview me"));
