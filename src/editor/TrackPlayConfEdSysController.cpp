@@ -58,7 +58,7 @@ Popup popupOf(Field field)
 TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QObject* parent)
     : QObject(parent), m_s(services)
 {
-    m_frames = m_s.clock->subscribe([this](float) { step(); });
+    m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
     if (Platform* platform = GlobalStatics::targPlatform)
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackPlayConfEdSysController::onForegroundChanged);
@@ -155,7 +155,10 @@ void TrackPlayConfEdSysController::applyLayout()
 
 void TrackPlayConfEdSysController::ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType input)
 {
-    if (m_isInitialized && assignIfChanged(m_currUISectChoi, input))
+    if (!m_isInitialized)
+        return;
+    m_sectBar.Start(sectionBarPosition(input));
+    if (assignIfChanged(m_currUISectChoi, input))
         emit sectChanged();
 }
 
@@ -526,8 +529,10 @@ void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective direct
 
 // ---- Back from the background ------------------------------------------------------------------
 
-void TrackPlayConfEdSysController::step()
+void TrackPlayConfEdSysController::step(float dt)
 {
+    if (m_sectBar.Step(dt))
+        emit sectBarChanged();
     if (m_shouldLeaveWhenFree)
         leaveWhenFree();
 }

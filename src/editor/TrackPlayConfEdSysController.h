@@ -6,6 +6,7 @@
 #include "core/RespUIContChanDirReceiver.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
+#include "core/TopBarSectChoiCourse.h"
 #include "editor/TracLibThumbEdListRep.h"
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
@@ -77,6 +78,10 @@ class TrackPlayConfEdSysController : public QObject,
                    NOTIFY sectChanged)
     // Where the section's button and panel stand on the bar, 0 to 3.
     Q_PROPERTY(int currUISectChoiBarPosition READ currUISectChoiBarPosition NOTIFY sectChanged)
+    // The underline's edges and the panel row's position, in section bar widths.
+    Q_PROPERTY(double underlineLeft READ underlineLeft NOTIFY sectBarChanged)
+    Q_PROPERTY(double underlineRight READ underlineRight NOTIFY sectBarChanged)
+    Q_PROPERTY(double panelRowX READ panelRowX NOTIFY sectBarChanged)
     Q_PROPERTY(bool shouldUseTopBarIconAlts READ shouldUseTopBarIconAlts NOTIFY layoutChanged)
     Q_PROPERTY(
         bool shouldUseLyricEntrySmallWidVarAlt READ shouldUseLyricEntrySmallWidVarAlt NOTIFY layoutChanged)
@@ -170,6 +175,10 @@ public:
     [[nodiscard]] bool hasMadeChangeInCurrSess() const { return m_hasMadeChangeInCurrSess; }
     [[nodiscard]] TrackPlayConfEdUISectChoiType currUISectChoi() const { return m_currUISectChoi; }
     [[nodiscard]] int currUISectChoiBarPosition() const { return sectionBarPosition(m_currUISectChoi); }
+    [[nodiscard]] double underlineLeft() const { return m_sectBar.underlineLeft(); }
+    [[nodiscard]] double underlineRight() const { return m_sectBar.underlineRight(); }
+    [[nodiscard]] double panelRowX() const { return m_sectBar.panelRowX(); }
+    [[nodiscard]] const TopBarSectChoiCourse& sectBar() const { return m_sectBar; }
     [[nodiscard]] bool shouldUseTopBarIconAlts() const { return m_shouldUseTopBarIconAlts; }
     [[nodiscard]] bool shouldUseLyricEntrySmallWidVarAlt() const
     {
@@ -214,6 +223,7 @@ signals:
     void isInitializedChanged();
     void hasMadeChangeInCurrSessChanged();
     void sectChanged();
+    void sectBarChanged();
     void layoutChanged();
     void descriptionChanged();
     void pendingLyricChanged();
@@ -228,7 +238,7 @@ private:
     [[nodiscard]] QString* descLabel(TrackPlayConfEdDescFieldType field);
     void openFileChoi(ContexFileChoiContTargFileDest dest);
     void setThumb(TracLibThumbEdListRep& thumb, const TracLibThumbEdListRep& value);
-    void step();
+    void step(float dt);
     void onForegroundChanged(bool inForeground);
     void leaveWhenFree();
     void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias alias,
@@ -240,6 +250,8 @@ private:
     QMetaObject::Connection m_foreground;
     MainCanvasLink m_canvas;
     TrackPlayConfEdContexPopups m_popups;
+    // Description, Lyrics, Chords, Timeline.
+    TopBarSectChoiCourse m_sectBar{4};
     TrackPlayConfEdLyricListModel m_lyricRows;
     TrackPlayConfEdChordListModel m_chordRows;
     TrackPlayConfEdTimEvListModel m_timEvRows;
