@@ -13,11 +13,15 @@ namespace quavolin::test {
 ConfEdServices::ConfEdServices()
 {
     GlobalStatics::targAudioPlaySysController = &players;
+    tags.add(ContexFileChoiController::tag(), &fileChooser);
+    GlobalStatics::targContexFileChoiController = &fileChooser;
+    fileChooser.desktopDevTestFolder = QDir(musicPath({})).absolutePath();
 }
 
 ConfEdServices::~ConfEdServices()
 {
     GlobalStatics::targAudioPlaySysController = nullptr;
+    GlobalStatics::targContexFileChoiController = nullptr;
 }
 
 void ConfEdServices::holdClip(double seconds, float at)

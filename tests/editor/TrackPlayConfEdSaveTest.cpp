@@ -4,6 +4,8 @@
 #include "ConfEdServices.h"
 #include "library/QtPrinters.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace quavolin;
@@ -359,6 +361,33 @@ TEST_F(ConfEdSave, ThumbnailsAreSavedAsChosenAndRemovedOnesAsUnused)
     EXPECT_EQ(stored->targThumbMainFileLoc, QStringLiteral(""));
     EXPECT_TRUE(stored->shouldUseThumbBack);
     EXPECT_EQ(stored->targThumbBackFileLoc, QStringLiteral("/pics/back.jpg"));
+}
+
+TEST_F(ConfEdSave, ABackThumbnailChosenInTheFileChooserIsSaved)
+{
+    auto ed = s.openEditor(audio);
+    // What the scene host does for a loaded editor: the chooser finds it by its tag.
+    s.tags.add(SceneNames::controllerTag(SceneNames::trackPlayConfEd()), ed.get());
+    const QString image = s.writeImage(QStringLiteral("stage.jpg"), 8, 8, Qt::blue);
+    ed->TrigContexFileChoiForThumbBackSel();
+    ASSERT_TRUE(s.fileChooser.isCurrActive());
+    ASSERT_TRUE(s.stepUntil([this] { return s.fileChooser.entries()->rowCount() > 0; }));
+    const auto& rows = s.fileChooser.entries()->rows();
+    const auto at = std::find_if(rows.begin(), rows.end(),
+                                 [](const auto& r) { return r.label == QStringLiteral("stage.jpg"); });
+    ASSERT_NE(at, rows.end());
+    s.fileChooser.ChooseEntry(int(at - rows.begin()));
+    s.step(2);
+    s.fileChooser.SubmitCurrFileChoiPath();
+    ASSERT_TRUE(s.stepUntil([this] { return !s.fileChooser.isCurrActive(); }));
+    EXPECT_TRUE(ed->isBackThumbChosen());
+    EXPECT_TRUE(ed->hasMadeChangeInCurrSess());
+    save(*ed);
+    const std::optional<TrackPlayConfig> stored = s.storedConfig(audio);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->shouldUseThumbBack);
+    EXPECT_EQ(QFileInfo(stored->targThumbBackFileLoc), QFileInfo(image));
+    EXPECT_EQ(stored->targThumbMainFileLoc, QStringLiteral("/pics/main.jpg"));
 }
 
 TEST_F(ConfEdSave, PreviewSavesAndHandsTheStoredTrackToTrackPlay)
