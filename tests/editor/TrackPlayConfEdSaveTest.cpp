@@ -64,6 +64,18 @@ TEST_F(ConfEdSave, AnUnchangedSaveWritesEveryArrayAndFlagBackAsItWas)
     EXPECT_EQ(s.storedConfig(audio), expected);
 }
 
+TEST_F(ConfEdSave, RowTimesSurviveTheEditorExactlyWhateverTheDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    auto ed = s.openEditor(audio);
+    EXPECT_EQ(ed->lyricRows()->rows()[0].lyricTrigTime, QStringLiteral("0,1"));
+    save(*ed);
+    QLocale::setDefault(QLocale::c());
+    const std::optional<TrackPlayConfig> stored = s.storedConfig(audio);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->targLyricsTrigTimeArr, test::ConfEdServices::fullConfig().targLyricsTrigTimeArr);
+}
+
 struct DescCase
 {
     const char* label;
