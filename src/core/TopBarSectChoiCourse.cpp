@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playlisteditor/TrackLibraryPlaylistEdTopBarSectChoi.h"
+#include "core/TopBarSectChoiCourse.h"
 
 #include <algorithm>
 
@@ -14,27 +14,31 @@ double lerp(double from, double to, double fraction)
 
 } // namespace
 
-float TrackLibraryPlaylistEdTopBarSectChoi::LerpCourse::at(float t) const
+float TopBarSectChoiCourse::LerpCourse::at(float t) const
 {
     const float progress = duration > 0.f ? std::clamp(t / duration, 0.f, 1.f) : 1.f;
     return float(easing.valueForProgress(progress));
 }
 
-void TrackLibraryPlaylistEdTopBarSectChoi::Start(TrackLibPlaylistEdUISectChoiType tab)
+TopBarSectChoiCourse::TopBarSectChoiCourse(int sectionCount)
+    : m_sectionCount(std::max(sectionCount, 1)), m_right(1.0 / m_sectionCount)
 {
-    m_target = tab;
+}
+
+void TopBarSectChoiCourse::Start(int position)
+{
+    m_target = std::clamp(position, 0, m_sectionCount - 1);
     currUITopBarSectChoiUnderLineTransLerpCourseTime = 0.f;
     currUITopBarSectChoiUnderLineTransLerpCourseIsLerping = true;
 }
 
-bool TrackLibraryPlaylistEdTopBarSectChoi::Step(float dt)
+bool TopBarSectChoiCourse::Step(float dt)
 {
     if (!currUITopBarSectChoiUnderLineTransLerpCourseIsLerping)
         return false;
     float& t = currUITopBarSectChoiUnderLineTransLerpCourseTime;
-    const double w = 1.0 / kTabCount;
-    const int tab = m_target == TrackLibPlaylistEdUISectChoiType::TrackList ? 1 : 0;
-    const double targetLeft = tab * w;
+    const double w = 1.0 / m_sectionCount;
+    const double targetLeft = m_target * w;
     const double targetRight = targetLeft + w;
     if (t >= targTimeoutTimeForUITopBarSectChoiUnderLineTransLerpCourse) {
         currUITopBarSectChoiUnderLineTransLerpCourseIsLerping = false;
@@ -42,7 +46,7 @@ bool TrackLibraryPlaylistEdTopBarSectChoi::Step(float dt)
         // Curves that end early have put everything in place; late ones must not leave a gap.
         m_left = targetLeft;
         m_right = targetRight;
-        m_panelRowX = -tab;
+        m_panelRowX = -m_target;
         return true;
     }
     const double lead = targLerpCourseForUITopBarSectChoiUnderLineTrans1.at(t);
@@ -51,7 +55,7 @@ bool TrackLibraryPlaylistEdTopBarSectChoi::Step(float dt)
     const bool towardRight = m_left <= targetLeft;
     m_right = lerp(m_right, targetRight, towardRight ? lead : follow);
     m_left = lerp(m_left, targetLeft, towardRight ? follow : lead);
-    m_panelRowX = lerp(m_panelRowX, -tab, lead);
+    m_panelRowX = lerp(m_panelRowX, -m_target, lead);
     t += dt;
     return true;
 }

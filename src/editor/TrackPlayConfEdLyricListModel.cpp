@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TrackPlayConfEdLyricListModel.h"
+
+#include "editor/TrackPlayConfEdRowTime.h"
+
+namespace quavolin {
+
+QVariant TrackPlayConfEdLyricListModel::data(const QModelIndex& index, int role) const
+{
+    const TracPlLyrEdListRep* row = rowAt(index);
+    if (!row)
+        return {};
+    switch (role) {
+    case RowIdRole:
+        return idData(index);
+    case Qt::DisplayRole:
+    case LyricTextRole:
+        return row->lyricText;
+    case LyricTrigTimeRole:
+        return row->lyricTrigTime;
+    case TimeDispTextRole:
+        return TrackPlayConfEdRowTime::MinSecText(row->lyricTrigTime);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TrackPlayConfEdLyricListModel::roleNames() const
+{
+    return {{RowIdRole, "rowId"},
+            {LyricTextRole, "lyricText"},
+            {LyricTrigTimeRole, "lyricTrigTime"},
+            {TimeDispTextRole, "timeDispText"}};
+}
+
+QList<TracPlLyrEdListRep> TrackPlayConfEdLyricListModel::FromConfig(const TrackPlayConfig& config)
+{
+    QList<TracPlLyrEdListRep> rows;
+    const qsizetype n = config.targLyricsActStrArr.size();
+    rows.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        rows.append({config.targLyricsActStrArr[i],
+                     TrackPlayConfEdRowTime::ToText(config.targLyricsTrigTimeArr.value(i, 0.f))});
+    return rows;
+}
+
+void TrackPlayConfEdLyricListModel::WriteTo(TrackPlayConfig& config) const
+{
+    config.targLyricsActStrArr.clear();
+    config.targLyricsTrigTimeArr.clear();
+    for (const TracPlLyrEdListRep& row : rows()) {
+        config.targLyricsActStrArr.append(row.lyricText);
+        config.targLyricsTrigTimeArr.append(
+            TrackPlayConfEdRowTime::FromText(row.lyricTrigTime).value_or(0.f));
+    }
+}
+
+} // namespace quavolin

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace quavolin {
+
+// What the editor's entry lists share: rows in the order they were added, each with an id
+// that stays its own while rows around it come and go, so a delete or an edit asked for from
+// a popup or a drag reaches the row it was asked for, whatever happened to the list meanwhile.
+template <typename Row> class TrackPlayConfEdRowStore
+{
+public:
+    [[nodiscard]] qsizetype size() const { return m_rows.size(); }
+    [[nodiscard]] const QList<Row>& rows() const { return m_rows; }
+    [[nodiscard]] const Row& at(qsizetype i) const { return m_rows[i]; }
+    [[nodiscard]] int idAt(qsizetype i) const { return m_ids[i]; }
+    [[nodiscard]] qsizetype indexOfId(int id) const { return m_ids.indexOf(id); }
+    [[nodiscard]] const Row* find(int id) const
+    {
+        const qsizetype i = indexOfId(id);
+        return i < 0 ? nullptr : &m_rows[i];
+    }
+
+    void reset(QList<Row> rows)
+    {
+        m_rows = std::move(rows);
+        m_ids.clear();
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            m_ids.append(m_nextId++);
+    }
+    int append(Row row)
+    {
+        m_rows.append(std::move(row));
+        m_ids.append(m_nextId);
+        return m_nextId++;
+    }
+    void replaceAt(qsizetype i, Row row) { m_rows[i] = std::move(row); }
+    void removeAt(qsizetype i)
+    {
+        m_rows.removeAt(i);
+        m_ids.removeAt(i);
+    }
+
+private:
+    QList<Row> m_rows;
+    QList<int> m_ids;
+    // Ids are never reused within a screen.
+    int m_nextId = 1;
+};
+
+// The model side of one entry list: the id role, and whether the rows changed since they were
+// built from the configuration.
+class TrackPlayConfEdRowListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles
+    {
+        RowIdRole = Qt::UserRole + 1,
+        FirstRowRole
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] bool hasChangedSinceBuild() const { return m_hasChangedSinceBuild; }
+
+protected:
+    void markChanged() { m_hasChangedSinceBuild = true; }
+    void markBuilt() { m_hasChangedSinceBuild = false; }
+
+private:
+    bool m_hasChangedSinceBuild = false;
+};
+
+// The list operations of one row kind, with the model's signals around each.
+template <typename Row> class TrackPlayConfEdRowListOf : public TrackPlayConfEdRowListModel
+{
+public:
+    using TrackPlayConfEdRowListModel::TrackPlayConfEdRowListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_store.size());
+    }
+
+    [[nodiscard]] const QList<Row>& rows() const { return m_store.rows(); }
+    [[nodiscard]] const Row* find(int id) const { return m_store.find(id); }
+    [[nodiscard]] int idAt(int index) const { return m_store.idAt(index); }
+
+    // The rows of a configuration just opened: not a change.
+    void setRows(QList<Row> rows)
+    {
+        beginResetModel();
+        m_store.reset(std::move(rows));
+        endResetModel();
+        markBuilt();
+    }
+    // The new row's id.
+    int append(Row row)
+    {
+        const int at = int(m_store.size());
+        beginInsertRows({}, at, at);
+        const int id = m_store.append(std::move(row));
+        endInsertRows();
+        markChanged();
+        return id;
+    }
+    bool update(int id, Row row)
+    {
+        const qsizetype i = m_store.indexOfId(id);
+        if (i < 0)
+            return false;
+        m_store.replaceAt(i, std::move(row));
+        emit dataChanged(index(int(i)), index(int(i)));
+        markChanged();
+        return true;
+    }
+    bool remove(int id)
+    {
+        const qsizetype i = m_store.indexOfId(id);
+        if (i < 0)
+            return false;
+        beginRemoveRows({}, int(i), int(i));
+        m_store.removeAt(i);
+        endRemoveRows();
+        markChanged();
+        return true;
+    }
+
+protected:
+    [[nodiscard]] const Row* rowAt(const QModelIndex& index) const
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return nullptr;
+        return &m_store.at(index.row());
+    }
+    [[nodiscard]] QVariant idData(const QModelIndex& index) const
+    {
+        return rowAt(index) ? QVariant(m_store.idAt(index.row())) : QVariant();
+    }
+
+private:
+    TrackPlayConfEdRowStore<Row> m_store;
+};
+
+} // namespace quavolin

@@ -1,0 +1,568 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TrackPlayConfEdSysController.h"
+
+#include "core/AssignIfChanged.h"
+#include "core/AudioPlaySysController.h"
+#include "core/GlobalLoadOverlay.h"
+#include "core/GlobalStatics.h"
+#include "core/NoticeController.h"
+#include "core/SceneChangeController.h"
+#include "editor/TrackPlayConfEdLog.h"
+#include "editor/TrackPlayConfEdRowTime.h"
+#include "engine/FileHelpers.h"
+#include "pickers/ContexFileChoiController.h"
+#include "pickers/OpenPickers.h"
+#include "storage/StoredDataPaths.h"
+#include "storage/StoredFileWrite.h"
+#include "storage/StoredTrackLibAccess.h"
+#include "storage/TagsText.h"
+#include "storage/TrackPlayJSONConfConverter.h"
+
+namespace quavolin {
+
+namespace {
+
+using Popup = TrackPlayConfEdContexPopupType;
+using Field = TrackPlayConfEdDescFieldType;
+using Directive = SceneChangeContNewSceneDirective;
+using Alias = SceneChangeContSceneAlias;
+
+QString dataDir()
+{
+    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
+}
+
+void tell(const QString& title, const QString& text)
+{
+    if (NoticeController* notice = GlobalStatics::targNoticeController)
+        notice->show(title, text);
+}
+
+Popup popupOf(Field field)
+{
+    switch (field) {
+    case Field::Name:
+        return Popup::EditName;
+    case Field::BPM:
+        return Popup::EditBPM;
+    case Field::Key:
+        return Popup::EditKey;
+    case Field::Tags:
+        return Popup::EditTags;
+    }
+    return Popup::Nothing;
+}
+
+} // namespace
+
+TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QObject* parent)
+    : QObject(parent), m_s(services)
+{
+    m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
+    if (Platform* platform = GlobalStatics::targPlatform)
+        m_foreground = connect(platform, &Platform::foregroundChanged, this,
+                               &TrackPlayConfEdSysController::onForegroundChanged);
+    m_canvas.follow(m_s.tags, this, &TrackPlayConfEdSysController::layoutChanged);
+}
+
+TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
+{
+    disconnect(m_foreground);
+    // A picker left open would deliver to a screen that is gone.
+    OpenPickers::closeOpenOne();
+}
+
+// ---- Opening -----------------------------------------------------------------------------------
+
+void TrackPlayConfEdSysController::InitTrackPlayConfEd(const TrackLibraryEntryInfo& input)
+{
+    open(input);
+}
+
+void TrackPlayConfEdSysController::InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& input)
+{
+    if (m_isInitialized)
+        return;
+    m_isEditingSampleTrack = true;
+    open(input);
+}
+
+void TrackPlayConfEdSysController::open(const TrackLibraryEntryInfo& input)
+{
+    if (m_isInitialized)
+        return;
+    StoredFileReadReport report;
+    const std::optional<TrackPlayConfig> config =
+        TrackPlayJSONConfConverter::ReadTrackPlayConfig(input.trackTypeTrackQVTCContent, &report);
+    if (!config) {
+        // Editing a half-read configuration and saving it would lose what could not be read.
+        qCWarning(lcConfEd) << "cannot read the configuration of" << input.trackTypeTrackAudFileLoc << ":"
+                            << report.error;
+        tell(tr("The track could not be opened"), tr("The settings of \u201C%1\u201D could not be read, so "
+                                                     "there is nothing to edit. They were left "
+                                                     "as they are.")
+                                                      .arg(input.trackTypeName));
+        // The navigation is still finishing the change that brought the editor here.
+        m_shouldLeaveWhenFree = true;
+        return;
+    }
+    applyLayout();
+    m_currGenTrackPlayConf = *config;
+    m_currTrackLibEntInf = input;
+
+    m_nameLabel = config->targName;
+    m_bpmLabel = config->targBPM;
+    m_keyLabel = config->targKey;
+    m_tagsLabel = JoinTagsText(config->targTags);
+    m_descInputText = m_tagsLabel;
+    if (config->shouldUseThumbMain)
+        SetTargTracLibMainThumbFilePathProp(config->targThumbMainFileLoc);
+    if (config->shouldUseThumbBack)
+        SetTargTracLibBackThumbFilePathProp(config->targThumbBackFileLoc);
+    emit descriptionChanged();
+
+    // Built whether or not the player shows them: a save writes the arrays from the rows, and
+    // hidden lyrics or chords must survive it.
+    m_lyricRows.setRows(TrackPlayConfEdLyricListModel::FromConfig(*config));
+    m_chordRows.setRows(TrackPlayConfEdChordListModel::FromConfig(*config));
+    m_timEvRows.setRows(TrackPlayConfEdTimEvListModel::FromConfig(*config));
+
+    m_isInitialized = true;
+    emit isInitializedChanged();
+    ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Description);
+}
+
+// ---- Layout, sections and popups ---------------------------------------------------------------
+
+void TrackPlayConfEdSysController::RespUIContChanDir(RespUIContEventType input)
+{
+    Q_UNUSED(input)
+    applyLayout();
+}
+
+void TrackPlayConfEdSysController::applyLayout()
+{
+    if (!MainCanvasLink::find(m_s.tags))
+        return;
+    const bool portrait = m_canvas.isPortrait();
+    bool changed = assignIfChanged(m_shouldUseTopBarIconAlts, portrait);
+    changed = assignIfChanged(m_shouldUseLyricEntrySmallWidVarAlt, portrait) || changed;
+    changed = assignIfChanged(m_shouldUseTimEvEntrySmallWidVarAlt, portrait) || changed;
+    changed = assignIfChanged(m_shouldUseChordEntrySmallWidVarAlt, portrait) || changed;
+    if (changed)
+        emit layoutChanged();
+}
+
+void TrackPlayConfEdSysController::ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType input)
+{
+    if (!m_isInitialized)
+        return;
+    m_sectBar.Start(sectionBarPosition(input));
+    if (assignIfChanged(m_currUISectChoi, input))
+        emit sectChanged();
+}
+
+void TrackPlayConfEdSysController::TrigContexPopup(TrackPlayConfEdContexPopupType input)
+{
+    // The sample track cannot be removed.
+    if (input == Popup::RemTrackConf && m_isEditingSampleTrack)
+        return;
+    m_popups.Trig(input);
+}
+
+void TrackPlayConfEdSysController::RemoveContexPopup()
+{
+    m_popups.RemoveAll();
+}
+
+// ---- Description -------------------------------------------------------------------------------
+
+QString* TrackPlayConfEdSysController::descLabel(TrackPlayConfEdDescFieldType field)
+{
+    switch (field) {
+    case Field::Name:
+        return &m_nameLabel;
+    case Field::BPM:
+        return &m_bpmLabel;
+    case Field::Key:
+        return &m_keyLabel;
+    case Field::Tags:
+        return &m_tagsLabel;
+    }
+    return nullptr;
+}
+
+void TrackPlayConfEdSysController::TrigDescEdit(TrackPlayConfEdDescFieldType field)
+{
+    if (!canAct())
+        return;
+    m_descInputText = *descLabel(field);
+    emit descriptionChanged();
+    RemoveContexPopup();
+    TrigContexPopup(popupOf(field));
+}
+
+void TrackPlayConfEdSysController::TrigDescNameEdit()
+{
+    TrigDescEdit(Field::Name);
+}
+
+void TrackPlayConfEdSysController::TrigDescBPMEdit()
+{
+    TrigDescEdit(Field::BPM);
+}
+
+void TrackPlayConfEdSysController::TrigDescKeyEdit()
+{
+    TrigDescEdit(Field::Key);
+}
+
+void TrackPlayConfEdSysController::TrigDescTagsEdit()
+{
+    TrigDescEdit(Field::Tags);
+}
+
+// The texts are free: nothing checks a BPM or a key.
+void TrackPlayConfEdSysController::SetTextCompValFromInpFiVal(TrackPlayConfEdDescFieldType input1,
+                                                              const QString& input2, bool input3)
+{
+    if (!canAct())
+        return;
+    if (assignIfChanged(*descLabel(input1), input2)) {
+        emit descriptionChanged();
+        MadeChange();
+    }
+    if (input3)
+        RemoveContexPopup();
+}
+
+void TrackPlayConfEdSysController::openFileChoi(ContexFileChoiContTargFileDest dest)
+{
+    ContexFileChoiController* chooser = GlobalStatics::targContexFileChoiController;
+    if (!canAct() || !chooser || OpenPickers::isAnyOpen())
+        return;
+    chooser->InitFileChoi(ContexFileChoiContTargFileType::Tex2DOnlyJPG, dest,
+                          ContexFileChoiContTargReqOrigin::TrackPlayConfEd);
+}
+
+void TrackPlayConfEdSysController::TrigContexFileChoiForThumbMainSel()
+{
+    openFileChoi(ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbMain);
+}
+
+void TrackPlayConfEdSysController::TrigContexFileChoiForThumbBackSel()
+{
+    openFileChoi(ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbBack);
+}
+
+// The stored thumbnails are set while opening, which is no change.
+void TrackPlayConfEdSysController::setThumb(TracLibThumbEdListRep& thumb, const TracLibThumbEdListRep& value)
+{
+    if (!assignIfChanged(thumb, value))
+        return;
+    emit descriptionChanged();
+    if (m_isInitialized)
+        MadeChange();
+}
+
+// OK in the chooser with nothing chosen delivers an empty path, which is no choice.
+void TrackPlayConfEdSysController::SetTargTracLibMainThumbFilePathProp(const QString& input)
+{
+    if (!input.isEmpty())
+        setThumb(m_mainThumb, {true, input});
+}
+
+void TrackPlayConfEdSysController::SetTargTracLibBackThumbFilePathProp(const QString& input)
+{
+    if (!input.isEmpty())
+        setThumb(m_backThumb, {true, input});
+}
+
+void TrackPlayConfEdSysController::RemTargTracLibMainThumbFilePathProp()
+{
+    if (canAct())
+        setThumb(m_mainThumb, {});
+}
+
+void TrackPlayConfEdSysController::RemTargTracLibBackThumbFilePathProp()
+{
+    if (canAct())
+        setThumb(m_backThumb, {});
+}
+
+// ---- Lyric rows --------------------------------------------------------------------------------
+
+void TrackPlayConfEdSysController::SetCurrFileBasedPendLyricFilePath(const QString& path)
+{
+    m_currFileBasedPendLyricFilePath = path;
+}
+
+void TrackPlayConfEdSysController::AddNewPendingLyricEntry()
+{
+    if (!canAct())
+        return;
+    m_isPendingNewLyric = true;
+    m_pendNewLyricIsEditBool = false;
+    m_pendNewLyricIsEditRowId = 0;
+    m_currPendLyricText = QStringLiteral("...");
+    m_currPendLyricTrigTime = 0.f;
+    m_currPendLyricTrigTimeText = QStringLiteral("0");
+    m_currFileBasedPendLyricFilePath.clear();
+    emit pendingLyricChanged();
+    RemoveContexPopup();
+    TrigContexPopup(Popup::AddNewLyricIndLine);
+}
+
+void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
+    TrackPlayConfEdPendNewLyrEntValSetType typeinput, const QString& stringinput, bool shouldupdateuiinp)
+{
+    if (!m_isPendingNewLyric)
+        return;
+    if (typeinput == TrackPlayConfEdPendNewLyrEntValSetType::LyricText) {
+        m_currPendLyricText = stringinput;
+    } else {
+        const QString text = stringinput.isEmpty() ? QStringLiteral("0") : stringinput;
+        if (const std::optional<float> t = TrackPlayConfEdRowTime::FromText(text))
+            m_currPendLyricTrigTime = *t;
+        // A refused text gives the field back the time that is kept, so what OK adds is shown.
+        if (shouldupdateuiinp)
+            m_currPendLyricTrigTimeText = TrackPlayConfEdRowTime::FromText(text)
+                                              ? text
+                                              : TrackPlayConfEdRowTime::ToText(m_currPendLyricTrigTime);
+    }
+    emit pendingLyricChanged();
+}
+
+void TrackPlayConfEdSysController::SubmitPendingLyricEntry()
+{
+    if (!m_isPendingNewLyric || !canAct())
+        return;
+    const TracPlLyrEdListRep row{m_currPendLyricText,
+                                 TrackPlayConfEdRowTime::ToText(m_currPendLyricTrigTime)};
+    // An edited row deleted meanwhile is not brought back.
+    if (m_pendNewLyricIsEditBool)
+        m_lyricRows.update(m_pendNewLyricIsEditRowId, row);
+    else
+        m_lyricRows.append(row);
+    MadeChange();
+    CancelNewPendingLyricEntry();
+}
+
+void TrackPlayConfEdSysController::CancelNewPendingLyricEntry()
+{
+    m_isPendingNewLyric = false;
+    m_pendNewLyricIsEditBool = false;
+    m_pendNewLyricIsEditRowId = 0;
+    emit pendingLyricChanged();
+    RemoveContexPopup();
+}
+
+void TrackPlayConfEdSysController::EditExistingLyricEntry(int rowId)
+{
+    const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
+    if (!canAct() || !row)
+        return;
+    const TracPlLyrEdListRep edited = *row;
+    m_isPendingNewLyric = true;
+    m_pendNewLyricIsEditBool = true;
+    m_pendNewLyricIsEditRowId = rowId;
+    SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricText, edited.lyricText, true);
+    SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, edited.lyricTrigTime,
+                               true);
+    RemoveContexPopup();
+    TrigContexPopup(Popup::EditLyric);
+}
+
+void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
+{
+    if (canAct() && m_lyricRows.remove(rowId))
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
+{
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
+    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+        return;
+    const float t = players->GetTrackPlayConfEdAudSrc().time();
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdRowTime::ToText(t)});
+    // A timed line is an edit like any other: leaving without saving must ask.
+    MadeChange();
+    emit lyricTrigTimeRecorded(rowId);
+}
+
+void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
+{
+    if (canAct() && m_chordRows.remove(rowId))
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
+{
+    if (canAct() && m_timEvRows.remove(rowId))
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::MadeChange()
+{
+    if (assignIfChanged(m_hasMadeChangeInCurrSess, true))
+        emit hasMadeChangeInCurrSessChanged();
+}
+
+// ---- Saving, removing and leaving --------------------------------------------------------------
+
+TrackPlayConfig TrackPlayConfEdSysController::BuildTrackPlayConfFromScreen() const
+{
+    // What the screen does not edit (the audio path, the lyric and division switches) stays.
+    TrackPlayConfig c = m_currGenTrackPlayConf;
+    c.targName = m_nameLabel;
+    c.shouldUseThumbMain = m_mainThumb.isUsed();
+    c.targThumbMainFileLoc = c.shouldUseThumbMain ? m_mainThumb.targFilePath : QStringLiteral("");
+    c.shouldUseThumbBack = m_backThumb.isUsed();
+    c.targThumbBackFileLoc = c.shouldUseThumbBack ? m_backThumb.targFilePath : QStringLiteral("");
+    c.targBPM = m_bpmLabel.isEmpty() ? QStringLiteral("0") : m_bpmLabel;
+    c.targKey = m_keyLabel;
+    c.targStyle = QStringLiteral("");
+    c.targTags = SplitTagsText(m_tagsLabel);
+    m_lyricRows.WriteTo(c);
+    m_timEvRows.WriteTo(c);
+    m_chordRows.WriteTo(c);
+    // Hidden chords stay hidden unless the user changed the chords.
+    if (m_chordRows.hasChangedSinceBuild())
+        c.shouldShowChords = m_chordRows.rowCount() > 0;
+    return c;
+}
+
+void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp)
+{
+    if (!canAct())
+        return;
+    if (m_isEditingSampleTrack) {
+        leave(Directive::Nothing, Alias::TrackLibrary);
+        return;
+    }
+    const TrackPlayConfig config = BuildTrackPlayConfFromScreen();
+    const QString audioPath = m_currTrackLibEntInf.trackTypeTrackAudFileLoc;
+    const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(config, true);
+    QString error;
+    if (!writeStoredFile(StoredDataPaths::trackConfigFile(audioPath), text.toUtf8(), false, &error)) {
+        qCWarning(lcConfEd) << "the configuration was not saved:" << error;
+        tell(tr("The track could not be saved"),
+             tr("Nothing was changed and your edits are still here. The file could not be written (%1).")
+                 .arg(error));
+        return;
+    }
+    m_currGenTrackPlayConf = config;
+    if (!shougotoprevinp) {
+        leave(Directive::Nothing, Alias::TrackLibrary);
+        return;
+    }
+    // The preview plays what is on disk, as the library would hand it over.
+    const std::optional<TrackLibraryEntryInfo> entry =
+        StoredTrackLibAccess(dataDir()).FillTrackEntry(audioPath, &error);
+    if (!entry) {
+        qCWarning(lcConfEd) << "the saved configuration cannot be read back:" << error;
+        tell(tr("The preview could not start"),
+             tr("The track was saved, but its settings could not be read back (%1).").arg(error));
+        return;
+    }
+    // Coming back from the preview starts the transport at the top again.
+    if (AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController) {
+        players->GetTrackPlayConfEdAudSrc().pause();
+        players->GetTrackPlayConfEdAudSrc().setTime(0.f);
+    }
+    leave(Directive::TrackPlayPlayEdPrevTrack, Alias::TrackPlay, *entry);
+}
+
+void TrackPlayConfEdSysController::TrigBackWithoutSavePopupIfApp()
+{
+    if (m_isLeaving)
+        return;
+    if (!m_hasMadeChangeInCurrSess) {
+        ExitTrackPlayConfEdWithoutSave();
+        return;
+    }
+    RemoveContexPopup();
+    TrigContexPopup(Popup::BackWithoutSaveConf);
+}
+
+// Back stays a way out even for a screen that was never initialised, and even while the
+// change that brought it here is still finishing.
+void TrackPlayConfEdSysController::ExitTrackPlayConfEdWithoutSave()
+{
+    m_shouldLeaveWhenFree = true;
+    leaveWhenFree();
+}
+
+void TrackPlayConfEdSysController::ConfRemCurrActTrackPlayConf()
+{
+    if (!canAct() || m_isEditingSampleTrack || !m_popups.remTrackConfIsActive())
+        return;
+    leave(Directive::TrackLibraryRemoveTrack, Alias::TrackLibrary, {},
+          m_currTrackLibEntInf.trackTypeTrackAudFileLoc);
+}
+
+void TrackPlayConfEdSysController::CancelRemCurrActTrackPlayConf()
+{
+    RemoveContexPopup();
+}
+
+bool TrackPlayConfEdSysController::canAct() const
+{
+    return m_isInitialized && !m_isLeaving;
+}
+
+// One change of screen only.
+void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective directive,
+                                         SceneChangeContSceneAlias alias, const TrackLibraryEntryInfo& entry,
+                                         const QString& stringinput)
+{
+    SceneChangeController* nav = GlobalStatics::targSceneChangeController;
+    if (m_isLeaving || !nav)
+        return;
+    m_isLeaving = true;
+    RemoveContexPopup();
+    nav->SetNextSceneChangeDirective(directive, entry, 0, stringinput);
+    nav->ChangeScene(alias);
+}
+
+// ---- Back from the background ------------------------------------------------------------------
+
+void TrackPlayConfEdSysController::step(float dt)
+{
+    if (m_sectBar.Step(dt))
+        emit sectBarChanged();
+    if (m_shouldLeaveWhenFree)
+        leaveWhenFree();
+}
+
+void TrackPlayConfEdSysController::onForegroundChanged(bool inForeground)
+{
+    if (!inForeground || !m_isInitialized || m_isLeaving || m_isEditingSampleTrack)
+        return;
+    GlobalLoadOverlay::ShowSlight();
+    const QString audioPath = m_currTrackLibEntInf.trackTypeTrackAudFileLoc;
+    const bool vanished =
+        !files::exists(audioPath) || !files::exists(StoredDataPaths::trackConfigFile(audioPath));
+    if (vanished)
+        OpenPickers::closeOpenOne();
+    GlobalLoadOverlay::Remove();
+    if (!vanished)
+        return;
+    qCInfo(lcConfEd) << "the track's files are gone; back to the library without saving";
+    ExitTrackPlayConfEdWithoutSave();
+}
+
+// A change asked for while another finishes, or while a picker closes, would be lost: the
+// change waits for both.
+void TrackPlayConfEdSysController::leaveWhenFree()
+{
+    const SceneChangeController* nav = GlobalStatics::targSceneChangeController;
+    if (OpenPickers::isAnyOpen() || (nav && nav->mainState() != SceneChangeContState::Idle))
+        return;
+    m_shouldLeaveWhenFree = false;
+    leave(Directive::Nothing, Alias::TrackLibrary);
+}
+
+} // namespace quavolin

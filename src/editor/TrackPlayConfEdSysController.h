@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/MainCanvasLink.h"
+#include "core/PickerReceivers.h"
+#include "core/RespUIContChanDirReceiver.h"
+#include "core/SceneChangeContTypes.h"
+#include "core/ScreenInitialisers.h"
+#include "core/TopBarSectChoiCourse.h"
+#include "editor/TracLibThumbEdListRep.h"
+#include "editor/TrackPlayConfEdChordListModel.h"
+#include "editor/TrackPlayConfEdContexPopups.h"
+#include "editor/TrackPlayConfEdLyricListModel.h"
+#include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdUISectChoiType.h"
+#include "engine/FrameClock.h"
+#include "engine/Tags.h"
+#include "pickers/ContexFileChoiTypes.h"
+#include "storage/TrackLibraryEntryInfo.h"
+#include "storage/TrackPlayConfig.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace quavolin {
+
+namespace TrackPlayConfEdDesc {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TrackPlayConfEdDesc)
+
+// The description's four text fields, each a label with an edit popup.
+enum class TrackPlayConfEdDescFieldType
+{
+    Name = 0,
+    BPM = 1,
+    Key = 2,
+    Tags = 3
+};
+Q_ENUM_NS(TrackPlayConfEdDescFieldType)
+
+} // namespace TrackPlayConfEdDesc
+
+using TrackPlayConfEdDescFieldType = TrackPlayConfEdDesc::TrackPlayConfEdDescFieldType;
+
+namespace TrackPlayConfEdPendLyr {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TrackPlayConfEdPendLyr)
+
+// Which field of the single-line lyric popup a typed text belongs to.
+enum class TrackPlayConfEdPendNewLyrEntValSetType
+{
+    LyricText = 0,
+    LyricTrigTime = 1
+};
+Q_ENUM_NS(TrackPlayConfEdPendNewLyrEntValSetType)
+
+} // namespace TrackPlayConfEdPendLyr
+
+using TrackPlayConfEdPendNewLyrEntValSetType = TrackPlayConfEdPendLyr::TrackPlayConfEdPendNewLyrEntValSetType;
+
+// The track configuration editor: one track's description and entry rows, held on screen
+// until the user saves. It writes only the track's configuration file, never for the sample
+// track; removing the track is the library's to do.
+class TrackPlayConfEdSysController : public QObject,
+                                     public TrackPlayConfEdInitialisers,
+                                     public TrackPlayConfEdFileChoiReceiver,
+                                     public RespUIContChanDirReceiver
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the scene host")
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY isInitializedChanged)
+    Q_PROPERTY(bool isEditingSampleTrack READ isEditingSampleTrack NOTIFY isInitializedChanged)
+    Q_PROPERTY(
+        bool hasMadeChangeInCurrSess READ hasMadeChangeInCurrSess NOTIFY hasMadeChangeInCurrSessChanged)
+    Q_PROPERTY(quavolin::TrackPlayConfEdSect::TrackPlayConfEdUISectChoiType currUISectChoi READ currUISectChoi
+                   NOTIFY sectChanged)
+    // Where the section's button and panel stand on the bar, 0 to 3.
+    Q_PROPERTY(int currUISectChoiBarPosition READ currUISectChoiBarPosition NOTIFY sectChanged)
+    // The underline's edges and the panel row's position, in section bar widths.
+    Q_PROPERTY(double underlineLeft READ underlineLeft NOTIFY sectBarChanged)
+    Q_PROPERTY(double underlineRight READ underlineRight NOTIFY sectBarChanged)
+    Q_PROPERTY(double panelRowX READ panelRowX NOTIFY sectBarChanged)
+    Q_PROPERTY(bool shouldUseTopBarIconAlts READ shouldUseTopBarIconAlts NOTIFY layoutChanged)
+    Q_PROPERTY(
+        bool shouldUseLyricEntrySmallWidVarAlt READ shouldUseLyricEntrySmallWidVarAlt NOTIFY layoutChanged)
+    Q_PROPERTY(
+        bool shouldUseTimEvEntrySmallWidVarAlt READ shouldUseTimEvEntrySmallWidVarAlt NOTIFY layoutChanged)
+    Q_PROPERTY(
+        bool shouldUseChordEntrySmallWidVarAlt READ shouldUseChordEntrySmallWidVarAlt NOTIFY layoutChanged)
+
+    Q_PROPERTY(QString nameLabel READ nameLabel NOTIFY descriptionChanged)
+    Q_PROPERTY(QString bpmLabel READ bpmLabel NOTIFY descriptionChanged)
+    Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY descriptionChanged)
+    Q_PROPERTY(QString tagsLabel READ tagsLabel NOTIFY descriptionChanged)
+    // What the open description popup's input field is filled with.
+    Q_PROPERTY(QString descInputText READ descInputText NOTIFY descriptionChanged)
+    Q_PROPERTY(bool isMainThumbChosen READ isMainThumbChosen NOTIFY descriptionChanged)
+    Q_PROPERTY(QString mainThumbFilePath READ mainThumbFilePath NOTIFY descriptionChanged)
+    Q_PROPERTY(bool isBackThumbChosen READ isBackThumbChosen NOTIFY descriptionChanged)
+    Q_PROPERTY(QString backThumbFilePath READ backThumbFilePath NOTIFY descriptionChanged)
+
+    Q_PROPERTY(quavolin::TrackPlayConfEdContexPopups* popups READ popups CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayConfEdLyricListModel* lyricRows READ lyricRows CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayConfEdChordListModel* chordRows READ chordRows CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
+    Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
+
+public:
+    struct Services
+    {
+        FrameClock* clock = nullptr;
+        Tags* tags = nullptr;
+    };
+
+    explicit TrackPlayConfEdSysController(Services services, QObject* parent = nullptr);
+    ~TrackPlayConfEdSysController() override;
+
+    void InitTrackPlayConfEd(const TrackLibraryEntryInfo& input) override;
+    void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& input) override;
+
+    // The file chooser's deliveries.
+    void SetCurrFileBasedPendLyricFilePath(const QString& path) override;
+    void SetTargTracLibMainThumbFilePathProp(const QString& input) override;
+    void SetTargTracLibBackThumbFilePathProp(const QString& input) override;
+
+    void RespUIContChanDir(RespUIContEventType input) override;
+
+    Q_INVOKABLE void ChangeCurrUISectChoi(quavolin::TrackPlayConfEdSect::TrackPlayConfEdUISectChoiType input);
+    Q_INVOKABLE void TrigContexPopup(quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void RemoveContexPopup();
+
+    // The description section.
+    Q_INVOKABLE void TrigDescNameEdit();
+    Q_INVOKABLE void TrigDescBPMEdit();
+    Q_INVOKABLE void TrigDescKeyEdit();
+    Q_INVOKABLE void TrigDescTagsEdit();
+    // OK of a description popup: the typed text goes into the field's label.
+    Q_INVOKABLE void
+    SetTextCompValFromInpFiVal(quavolin::TrackPlayConfEdDesc::TrackPlayConfEdDescFieldType input1,
+                               const QString& input2, bool input3);
+    Q_INVOKABLE void TrigContexFileChoiForThumbMainSel();
+    Q_INVOKABLE void TrigContexFileChoiForThumbBackSel();
+    Q_INVOKABLE void RemTargTracLibMainThumbFilePathProp();
+    Q_INVOKABLE void RemTargTracLibBackThumbFilePathProp();
+
+    // Lyric rows, by their ids. A single line is added through the pending lyric.
+    Q_INVOKABLE void AddNewPendingLyricEntry();
+    // End of editing of the popup's text or time field. A time that is no time keeps the one
+    // before, and the field shows that one again.
+    Q_INVOKABLE void SetCurrPendLyricEntryValue(
+        quavolin::TrackPlayConfEdPendLyr::TrackPlayConfEdPendNewLyrEntValSetType typeinput,
+        const QString& stringinput, bool shouldupdateuiinp);
+    Q_INVOKABLE void SubmitPendingLyricEntry();
+    Q_INVOKABLE void CancelNewPendingLyricEntry();
+    Q_INVOKABLE void EditExistingLyricEntry(int rowId);
+    Q_INVOKABLE void RemoveLyricEntry(int rowId);
+    // The row's record button: the row takes the transport's time. Inert until a clip with a
+    // length is in the editor's player.
+    Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+    Q_INVOKABLE void RemoveChordEntry(int rowId);
+    Q_INVOKABLE void RemoveTimEvEntry(int rowId);
+
+    // Leaving.
+    Q_INVOKABLE void SaveTrackPlayConfAndExit(bool shougotoprevinp);
+    Q_INVOKABLE void TrigBackWithoutSavePopupIfApp();
+    Q_INVOKABLE void ExitTrackPlayConfEdWithoutSave();
+    Q_INVOKABLE void ConfRemCurrActTrackPlayConf();
+    Q_INVOKABLE void CancelRemCurrActTrackPlayConf();
+
+    [[nodiscard]] bool isInitialized() const { return m_isInitialized; }
+    [[nodiscard]] bool isEditingSampleTrack() const { return m_isEditingSampleTrack; }
+    [[nodiscard]] bool hasMadeChangeInCurrSess() const { return m_hasMadeChangeInCurrSess; }
+    [[nodiscard]] TrackPlayConfEdUISectChoiType currUISectChoi() const { return m_currUISectChoi; }
+    [[nodiscard]] int currUISectChoiBarPosition() const { return sectionBarPosition(m_currUISectChoi); }
+    [[nodiscard]] double underlineLeft() const { return m_sectBar.underlineLeft(); }
+    [[nodiscard]] double underlineRight() const { return m_sectBar.underlineRight(); }
+    [[nodiscard]] double panelRowX() const { return m_sectBar.panelRowX(); }
+    [[nodiscard]] const TopBarSectChoiCourse& sectBar() const { return m_sectBar; }
+    [[nodiscard]] bool shouldUseTopBarIconAlts() const { return m_shouldUseTopBarIconAlts; }
+    [[nodiscard]] bool shouldUseLyricEntrySmallWidVarAlt() const
+    {
+        return m_shouldUseLyricEntrySmallWidVarAlt;
+    }
+    [[nodiscard]] bool shouldUseTimEvEntrySmallWidVarAlt() const
+    {
+        return m_shouldUseTimEvEntrySmallWidVarAlt;
+    }
+    [[nodiscard]] bool shouldUseChordEntrySmallWidVarAlt() const
+    {
+        return m_shouldUseChordEntrySmallWidVarAlt;
+    }
+
+    [[nodiscard]] QString nameLabel() const { return m_nameLabel; }
+    [[nodiscard]] QString bpmLabel() const { return m_bpmLabel; }
+    [[nodiscard]] QString keyLabel() const { return m_keyLabel; }
+    [[nodiscard]] QString tagsLabel() const { return m_tagsLabel; }
+    [[nodiscard]] QString descInputText() const { return m_descInputText; }
+    [[nodiscard]] bool isMainThumbChosen() const { return m_mainThumb.isValidChoi; }
+    [[nodiscard]] QString mainThumbFilePath() const { return m_mainThumb.targFilePath; }
+    [[nodiscard]] bool isBackThumbChosen() const { return m_backThumb.isValidChoi; }
+    [[nodiscard]] QString backThumbFilePath() const { return m_backThumb.targFilePath; }
+    [[nodiscard]] const TracLibMainThumbEdListRep& mainThumb() const { return m_mainThumb; }
+    [[nodiscard]] const TracLibBackThumbEdListRep& backThumb() const { return m_backThumb; }
+
+    [[nodiscard]] TrackPlayConfEdContexPopups* popups() { return &m_popups; }
+    [[nodiscard]] TrackPlayConfEdLyricListModel* lyricRows() { return &m_lyricRows; }
+    [[nodiscard]] TrackPlayConfEdChordListModel* chordRows() { return &m_chordRows; }
+    [[nodiscard]] TrackPlayConfEdTimEvListModel* timEvRows() { return &m_timEvRows; }
+    [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
+    [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
+    [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
+    [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
+
+    [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
+    [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
+    // The configuration as saving now would write it.
+    [[nodiscard]] TrackPlayConfig BuildTrackPlayConfFromScreen() const;
+
+signals:
+    void isInitializedChanged();
+    void hasMadeChangeInCurrSessChanged();
+    void sectChanged();
+    void sectBarChanged();
+    void layoutChanged();
+    void descriptionChanged();
+    void pendingLyricChanged();
+    // The row's time labels flash ("effIsTriggered").
+    void lyricTrigTimeRecorded(int rowId);
+
+private:
+    void open(const TrackLibraryEntryInfo& input);
+    void applyLayout();
+    void MadeChange();
+    void TrigDescEdit(TrackPlayConfEdDescFieldType field);
+    [[nodiscard]] QString* descLabel(TrackPlayConfEdDescFieldType field);
+    void openFileChoi(ContexFileChoiContTargFileDest dest);
+    void setThumb(TracLibThumbEdListRep& thumb, const TracLibThumbEdListRep& value);
+    void step(float dt);
+    void onForegroundChanged(bool inForeground);
+    void leaveWhenFree();
+    void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias alias,
+               const TrackLibraryEntryInfo& entry = {}, const QString& stringinput = {});
+    [[nodiscard]] bool canAct() const;
+
+    Services m_s;
+    FrameClock::Subscription m_frames;
+    QMetaObject::Connection m_foreground;
+    MainCanvasLink m_canvas;
+    TrackPlayConfEdContexPopups m_popups;
+    // Description, Lyrics, Chords, Timeline.
+    TopBarSectChoiCourse m_sectBar{4};
+    TrackPlayConfEdLyricListModel m_lyricRows;
+    TrackPlayConfEdChordListModel m_chordRows;
+    TrackPlayConfEdTimEvListModel m_timEvRows;
+
+    TrackPlayConfig m_currGenTrackPlayConf;
+    TrackLibraryEntryInfo m_currTrackLibEntInf;
+    bool m_isInitialized = false;
+    bool m_isEditingSampleTrack = false;
+    bool m_hasMadeChangeInCurrSess = false;
+    bool m_isLeaving = false;
+    bool m_shouldLeaveWhenFree = false;
+    TrackPlayConfEdUISectChoiType m_currUISectChoi = TrackPlayConfEdUISectChoiType::Description;
+    bool m_shouldUseTopBarIconAlts = false;
+    bool m_shouldUseLyricEntrySmallWidVarAlt = false;
+    bool m_shouldUseTimEvEntrySmallWidVarAlt = false;
+    bool m_shouldUseChordEntrySmallWidVarAlt = false;
+
+    QString m_nameLabel;
+    QString m_bpmLabel;
+    QString m_keyLabel;
+    QString m_tagsLabel;
+    QString m_descInputText;
+    TracLibMainThumbEdListRep m_mainThumb;
+    TracLibBackThumbEdListRep m_backThumb;
+
+    bool m_isPendingNewLyric = false;
+    bool m_pendNewLyricIsEditBool = false;
+    // The edited row's id; 0 is none.
+    int m_pendNewLyricIsEditRowId = 0;
+    QString m_currPendLyricText;
+    float m_currPendLyricTrigTime = 0.f;
+    QString m_currPendLyricTrigTimeText;
+    QString m_currFileBasedPendLyricFilePath;
+};
+
+} // namespace quavolin
