@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TrackPlayConfEdChordListModel.h"
 
-#include "editor/TrackPlayConfEdRowTime.h"
+#include "editor/rules/TrackPlayConfEdTimeText.h"
 
 namespace quavolin {
 
@@ -17,9 +17,9 @@ QVariant TrackPlayConfEdChordListModel::data(const QModelIndex& index, int role)
     case ChordTextRole:
         return row->chordText;
     case StartTimeDispTextRole:
-        return TrackPlayConfEdRowTime::MinSecText(row->chordTrigStartTime);
+        return TrackPlayConfEdTimeText::minutesSeconds(row->chordTrigStartTime);
     case EndTimeDispTextRole:
-        return TrackPlayConfEdRowTime::MinSecText(row->chordTrigEndTime);
+        return TrackPlayConfEdTimeText::minutesSeconds(row->chordTrigEndTime);
     default:
         return {};
     }

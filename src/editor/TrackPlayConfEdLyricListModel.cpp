@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TrackPlayConfEdLyricListModel.h"
 
-#include "editor/TrackPlayConfEdRowTime.h"
+#include "editor/rules/TrackPlayConfEdTimeText.h"
 
 namespace quavolin {
 
@@ -19,7 +19,7 @@ QVariant TrackPlayConfEdLyricListModel::data(const QModelIndex& index, int role)
     case LyricTrigTimeRole:
         return row->lyricTrigTime;
     case TimeDispTextRole:
-        return TrackPlayConfEdRowTime::MinSecText(row->lyricTrigTime);
+        return TrackPlayConfEdTimeText::minutesSeconds(row->lyricTrigTime);
     default:
         return {};
     }
@@ -40,7 +40,7 @@ QList<TracPlLyrEdListRep> TrackPlayConfEdLyricListModel::FromConfig(const TrackP
     rows.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
         rows.append({config.targLyricsActStrArr[i],
-                     TrackPlayConfEdRowTime::ToText(config.targLyricsTrigTimeArr.value(i, 0.f))});
+                     TrackPlayConfEdTimeText::write(config.targLyricsTrigTimeArr.value(i, 0.f))});
     return rows;
 }
 
@@ -51,7 +51,7 @@ void TrackPlayConfEdLyricListModel::WriteTo(TrackPlayConfig& config) const
     for (const TracPlLyrEdListRep& row : rows()) {
         config.targLyricsActStrArr.append(row.lyricText);
         config.targLyricsTrigTimeArr.append(
-            TrackPlayConfEdRowTime::FromText(row.lyricTrigTime).value_or(0.f));
+            TrackPlayConfEdTimeText::read(row.lyricTrigTime, 0.f).value_or(0.f));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
 #include "editor/TrackPlayConfEdLog.h"
-#include "editor/TrackPlayConfEdRowTime.h"
+#include "editor/rules/TrackPlayConfEdTimeText.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/OpenPickers.h"
@@ -322,13 +322,13 @@ void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
         m_currPendLyricText = stringinput;
     } else {
         const QString text = stringinput.isEmpty() ? QStringLiteral("0") : stringinput;
-        if (const std::optional<float> t = TrackPlayConfEdRowTime::FromText(text))
+        if (const std::optional<float> t = TrackPlayConfEdTimeText::read(text, 0.f))
             m_currPendLyricTrigTime = *t;
         // A refused text gives the field back the time that is kept, so what OK adds is shown.
         if (shouldupdateuiinp)
-            m_currPendLyricTrigTimeText = TrackPlayConfEdRowTime::FromText(text)
+            m_currPendLyricTrigTimeText = TrackPlayConfEdTimeText::read(text, 0.f)
                                               ? text
-                                              : TrackPlayConfEdRowTime::ToText(m_currPendLyricTrigTime);
+                                              : TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime);
     }
     emit pendingLyricChanged();
 }
@@ -338,7 +338,7 @@ void TrackPlayConfEdSysController::SubmitPendingLyricEntry()
     if (!m_isPendingNewLyric || !canAct())
         return;
     const TracPlLyrEdListRep row{m_currPendLyricText,
-                                 TrackPlayConfEdRowTime::ToText(m_currPendLyricTrigTime)};
+                                 TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime)};
     // An edited row deleted meanwhile is not brought back.
     if (m_pendNewLyricIsEditBool)
         m_lyricRows.update(m_pendNewLyricIsEditRowId, row);
@@ -386,7 +386,7 @@ void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
     if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
         return;
     const float t = players->GetTrackPlayConfEdAudSrc().time();
-    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdRowTime::ToText(t)});
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(t)});
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 
-#include "editor/TrackPlayConfEdRowTime.h"
+#include "editor/rules/TrackPlayConfEdTimeText.h"
 
 namespace quavolin {
 
 namespace {
 
 using Duration = TrackPlayTimelineEventDurationType;
-using Time = TrackPlayConfEdRowTime;
+using Time = TrackPlayConfEdTimeText;
 
 } // namespace
 
@@ -27,9 +27,9 @@ QVariant TrackPlayConfEdTimEvListModel::data(const QModelIndex& index, int role)
     case IsRegionRole:
         return isRegion;
     case TimeDispTextRole:
-        return isRegion ? Time::MinSecText(row->regTrigStartTime) + QStringLiteral(" - ") +
-                              Time::MinSecText(row->regTrigEndTime)
-                        : Time::MinSecText(row->oneShotTrigTime);
+        return isRegion ? Time::minutesSeconds(row->regTrigStartTime) + QStringLiteral(" - ") +
+                              Time::minutesSeconds(row->regTrigEndTime)
+                        : Time::minutesSeconds(row->oneShotTrigTime);
     default:
         return {};
     }

@@ -56,4 +56,9 @@ QString TrackPlayConfEdTimeText::minutesSeconds(float seconds)
     return QStringLiteral("%1:%2").arg(int(minutes)).arg(wholeSeconds, 2, 10, QLatin1Char('0'));
 }
 
+QString TrackPlayConfEdTimeText::minutesSeconds(const QString& text, const QLocale& numberFormat)
+{
+    return minutesSeconds(read(text, 0.f, numberFormat).value_or(0.f));
+}
+
 } // namespace quavolin

@@ -8,7 +8,8 @@
 namespace quavolin {
 
 // Entry times as the editor's fields show and take them: decimal seconds in the device's
-// number format, and the m:ss the rows show.
+// number format (the default locale, which is the system's unless the app sets another), and
+// the m:ss the rows show.
 class TrackPlayConfEdTimeText
 {
 public:
@@ -22,15 +23,17 @@ public:
     // number with group separators (an English "1,5" is not 15), NaN, infinite, negative or past
     // kMaxSeconds. "" is `whenEmpty`. A refused text leaves the caller's kept value in force.
     [[nodiscard]] static std::optional<float> read(const QString& text, float whenEmpty,
-                                                   const QLocale& numberFormat = QLocale::system());
+                                                   const QLocale& numberFormat = QLocale());
 
     // The shortest text that reads back as the same float, without group separators; a time
     // that is not finite or below 0 is written "0".
-    [[nodiscard]] static QString write(float seconds, const QLocale& numberFormat = QLocale::system());
+    [[nodiscard]] static QString write(float seconds, const QLocale& numberFormat = QLocale());
 
     // "m:ss" with whole minutes and seconds, rounded down (75.9 s is "1:15"); times read() would
     // refuse show as "0:00".
     [[nodiscard]] static QString minutesSeconds(float seconds);
+    // The m:ss of a time held as text; a text that is no time shows "0:00".
+    [[nodiscard]] static QString minutesSeconds(const QString& text, const QLocale& numberFormat = QLocale());
 };
 
 } // namespace quavolin
