@@ -159,21 +159,30 @@ void TrackLibRunView::relocate(const QString& folder, const QString& newFolder)
                             "added to its name.")
                              .arg(StoredTrackLibRelocation::keptCopySuffix());
     switch (r.outcome) {
-    case Outcome::Relocated: {
-        QString moved;
-        if (r.foundCount < r.trackCount)
-            moved =
-                tr("\u201C%4\u201D holds %1 of the %2 from \u201C%3\u201D: those play from there now. The "
-                   "others are not in it, so they leave the library.")
-                    .arg(QString::number(r.foundCount), tracksText(r.trackCount), folder, newFolder);
-        else if (r.trackCount == 1)
-            moved = tr("The track from \u201C%1\u201D plays from \u201C%2\u201D now.").arg(folder, newFolder);
-        else
-            moved = tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
-                        .arg(tracksText(r.trackCount), folder, newFolder);
-        tell(tr("Folder located"), moved + kept);
+    case Outcome::Relocated:
+        if (r.foundCount < r.trackCount) {
+            // The rest are still away: the user may show where they went.
+            tell(tr("Folder located"),
+                 tr("\u201C%4\u201D holds %1 of the %2 from \u201C%3\u201D: those play from there now. "
+                    "The others are not in it, so they stay hidden, and are not removed, until their "
+                    "folder is found.")
+                         .arg(QString::number(r.foundCount), tracksText(r.trackCount), folder, newFolder) +
+                     kept,
+                 folder);
+        } else if (r.trackCount == 1) {
+            tell(tr("Folder located"),
+                 tr("The track from \u201C%1\u201D plays from \u201C%2\u201D now.").arg(folder, newFolder) +
+                     kept);
+        } else {
+            tell(tr("Folder located"), tr("The %1 from \u201C%2\u201D play from \u201C%3\u201D now.")
+                                               .arg(tracksText(r.trackCount), folder, newFolder) +
+                                           kept);
+        }
         break;
-    }
+    case Outcome::NothingAway:
+        tell(tr("The folder is back"),
+             tr("The tracks from \u201C%1\u201D are where they were, so nothing was changed.").arg(folder));
+        break;
     case Outcome::NoTrackFound:
         tell(tr("The tracks are not in that folder"),
              tr("None of the %1 from \u201C%2\u201D is in \u201C%3\u201D, so nothing was changed. Show the "

@@ -117,6 +117,7 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
     const bool small = m_shouldUseSmallUIVars;
     QList<TrackLibraryEntryInfo> entries;
     QList<TrackLibraryRow> rows;
+    QStringList hiddenTrackSetlists;
     int shown = 0;
     if (GlobalStatics::targTrackLibraryScanDirType == TrackLibraryScanDirType::PersistentDataPath) {
         const auto cleaned = m_ops.access().CleanUpIndex();
@@ -125,10 +126,14 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
         auto filled = m_ops.access().FillEntries(cleaned.kept, cleaned.seenPlaylistTexts);
         entries.reserve(filled.size());
         rows.reserve(filled.size() + 1);
+        hiddenTrackSetlists.reserve(filled.size());
         // An entry whose file does not parse stays in the index but out of this list.
-        for (std::optional<TrackLibraryEntryInfo>& entry : filled) {
+        for (qsizetype i = 0; i < filled.size(); ++i) {
+            std::optional<TrackLibraryEntryInfo>& entry = filled[i];
             if (!entry)
                 continue;
+            const QString& name = cleaned.kept.playlistTypeNames[i];
+            hiddenTrackSetlists.append(cleaned.seenPlaylistTexts.contains(name) ? name : QString());
             TrackLibraryRow row = TrackLibraryRowRules::row(*entry, int(entries.size()), small);
             row.isShown = TrackLibraryRowRules::matches(*entry, searchterm);
             row.isMoreTagsMarkerShown = row.hiddenTagCount >= 1;
@@ -145,6 +150,7 @@ void TrackLibrarySysController::buildList(const QString& searchterm)
         ++shown;
     }
     m_currTrackLibraryEntryInfoArr = std::move(entries);
+    m_hiddenTrackSetlistNames = std::move(hiddenTrackSetlists);
     m_containerHeight = TrackLibraryRowRules::kRowHeight * shown;
     m_rows.setRows(std::move(rows));
     emit listChanged();
@@ -241,6 +247,7 @@ void TrackLibrarySysController::openEntryPopup(int entryIndex, bool isSample)
         isSample ? m_sampleEntry : m_currTrackLibraryEntryInfoArr.at(entryIndex);
     m_popupEntry = entry;
     m_popupIsSample = isSample;
+    m_popupHiddenTrackSetlistName = isSample ? QString() : m_hiddenTrackSetlistNames.value(entryIndex);
     if (entry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
         m_entryPopupTitle = entry.playlistTypeName;
         m_entryPopupPlayLabel = QStringLiteral("Play Playlist");
@@ -268,8 +275,14 @@ void TrackLibrarySysController::EntryPopupPlay()
     if (m_popupIsSample) {
         navigate(D::TrackPlayPlaySampleTrack, A::TrackPlay, m_sampleEntry);
     } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
-        // A setlist made blank in the library (or whose tracks are all away) has nothing to start.
-        if (m_popupEntry.playlistTypeAudFileLocPaths.isEmpty())
+        // A setlist made blank in the library, or whose tracks are all away, has nothing to start.
+        if (m_popupEntry.playlistTypeAudFileLocPaths.isEmpty() && !m_popupHiddenTrackSetlistName.isEmpty())
+            tellFailure(
+                tr("The tracks of this setlist are away"),
+                tr("Every track of \u201C%1\u201D is in a folder that is not there now. They come back "
+                   "when it does.")
+                    .arg(m_popupEntry.playlistTypeName));
+        else if (m_popupEntry.playlistTypeAudFileLocPaths.isEmpty())
             tellFailure(
                 tr("This setlist has no tracks yet"),
                 tr("Add tracks to \u201C%1\u201D with \u201CEdit Playlist Settings\u201D, then play it.")
@@ -289,11 +302,25 @@ void TrackLibrarySysController::EntryPopupEdit()
     if (m_popupIsSample) {
         navigate(D::TrackPlayConfEdLoadSampleTrackConf, A::TrackPlayConfEd, m_sampleEntry);
     } else if (m_popupEntry.mainTrackLibEntInfType == TrackLibEntInfType::Playlist) {
-        navigate(D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, m_popupEntry);
+        if (const auto stored = storedPopupSetlist())
+            navigate(D::TrackLibPlaylistEdLoadConf, A::TrackLibPlaylistEd, *stored);
     } else {
         navigate(D::TrackPlayConfEdLoadConf, A::TrackPlayConfEd, m_popupEntry);
     }
     RemoveContexTrackSelPopup();
+}
+
+std::optional<TrackLibraryEntryInfo> TrackLibrarySysController::storedPopupSetlist()
+{
+    if (m_popupHiddenTrackSetlistName.isEmpty())
+        return m_popupEntry;
+    // The list shows the setlist without its tracks on absent folders; the editor saves what it
+    // shows, so it gets the file as it stands and keeps them.
+    QString error;
+    auto stored = m_ops.access().FillPlaylistEntry(m_popupHiddenTrackSetlistName, &error);
+    if (!stored)
+        tellFailure(tr("The setlist could not be opened"), error);
+    return stored;
 }
 
 void TrackLibrarySysController::navigate(SceneChangeContNewSceneDirective directive,

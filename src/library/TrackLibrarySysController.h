@@ -18,6 +18,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace quavolin {
 
@@ -169,6 +170,8 @@ private:
     void navigate(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias screen,
                   const TrackLibraryEntryInfo& entry, int trackOffset = 0);
     void tellFailure(const QString& title, const QString& text);
+    // The popup's setlist for its editor; nothing (and the user told) when it cannot be read.
+    [[nodiscard]] std::optional<TrackLibraryEntryInfo> storedPopupSetlist();
 
     Services m_s;
     StoredTrackLibOperations m_ops;
@@ -185,6 +188,8 @@ private:
 
     QList<TrackLibraryEntryInfo> m_currTrackLibraryEntryInfoArr;
     TrackLibraryEntryInfo m_sampleEntry;
+    // Per entry: the index name of a setlist shown without its tracks on absent folders, else "".
+    QStringList m_hiddenTrackSetlistNames;
     bool m_isInitialized = false;
     bool m_isListShown = false;
     double m_containerHeight = 0.0;
@@ -206,6 +211,7 @@ private:
     // index to another entry.
     TrackLibraryEntryInfo m_popupEntry;
     bool m_popupIsSample = false;
+    QString m_popupHiddenTrackSetlistName;
     bool m_isAddNewPopupActive = false;
     bool m_isNewPlaylistPopupActive = false;
     QString m_newPlaylistName;

@@ -12,6 +12,7 @@
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -77,8 +78,9 @@ QString trackConfigText(const QString& audioPath, const QHash<QString, QString>*
         if (it != known->constEnd())
             return it.value();
     }
-    const auto text = files::exists(audioPath) ? files::readWholeText(StoredDataPaths::trackConfigFile(audioPath))
-                                               : std::nullopt;
+    const auto text = files::exists(audioPath)
+                          ? files::readWholeText(StoredDataPaths::trackConfigFile(audioPath))
+                          : std::nullopt;
     return text.value_or(QString());
 }
 
@@ -115,6 +117,8 @@ std::optional<StoredTrackLibRuntimeRep> StoredTrackLibAccess::recoverIndex(const
     const StoredTrackLibRuntimeRep rebuilt = StoredTrackLibIndexRebuild::FromPlaylists(*this);
     QString error;
     if (!files::writeWholeFile(path, StoredTrackLibJSONConverter::ToJSON(rebuilt, true), &error)) {
+        // The damaged file stays where it is, so its copy would only be one more at every read.
+        QFile::remove(keptAt);
         report.error = error;
         return std::nullopt;
     }
@@ -145,13 +149,15 @@ QString StoredTrackLibAccess::indexPathForWriting() const
     return found.isEmpty() ? StoredDataPaths::indexFileForCreation(m_dataDir) : found;
 }
 
-bool StoredTrackLibAccess::WriteIndex(const StoredTrackLibRuntimeRep& rep, bool overDamaged, QString* error) const
+bool StoredTrackLibAccess::WriteIndex(const StoredTrackLibRuntimeRep& rep, bool overDamaged,
+                                      QString* error) const
 {
-    return writeStoredFile(indexPathForWriting(), StoredTrackLibJSONConverter::ToJSON(rep, true), overDamaged, error);
+    return writeStoredFile(indexPathForWriting(), StoredTrackLibJSONConverter::ToJSON(rep, true), overDamaged,
+                           error);
 }
 
-std::optional<TrackLibraryPlaylistConfig> StoredTrackLibAccess::ReadPlaylist(const QString& name,
-                                                                             StoredFileReadReport* report) const
+std::optional<TrackLibraryPlaylistConfig>
+StoredTrackLibAccess::ReadPlaylist(const QString& name, StoredFileReadReport* report) const
 {
     StoredFileReadReport local;
     StoredFileReadReport& r = report ? *report : local;
@@ -162,11 +168,14 @@ std::optional<TrackLibraryPlaylistConfig> StoredTrackLibAccess::ReadPlaylist(con
 bool StoredTrackLibAccess::WritePlaylist(const QString& name, const TrackLibraryPlaylistConfig& playlist,
                                          bool overDamaged, QString* error) const
 {
-    const QString text = TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist, true);
+    const QString text =
+        TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(playlist,
+                                                                                               true);
     return writeStoredFile(StoredDataPaths::playlistFile(m_dataDir, name), text.toUtf8(), overDamaged, error);
 }
 
-std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const QString& audioPath, QString* error) const
+std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const QString& audioPath,
+                                                                          QString* error) const
 {
     StoredFileReadReport report;
     const auto text = files::readWholeText(StoredDataPaths::trackConfigFile(audioPath), &report.error);
@@ -195,8 +204,9 @@ std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillTrackEntry(const 
     return e;
 }
 
-std::optional<TrackLibraryEntryInfo> StoredTrackLibAccess::FillPlaylistEntry(
-    const QString& name, QString* error, const QHash<QString, QString>* knownConfigTexts) const
+std::optional<TrackLibraryEntryInfo>
+StoredTrackLibAccess::FillPlaylistEntry(const QString& name, QString* error,
+                                        const QHash<QString, QString>* knownConfigTexts) const
 {
     const auto text = files::readWholeText(StoredDataPaths::playlistFile(m_dataDir, name), error);
     return text ? FillPlaylistEntryFromText(*text, error, knownConfigTexts) : std::nullopt;

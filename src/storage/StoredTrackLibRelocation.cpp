@@ -35,26 +35,70 @@ public:
     {
         return isUnder(path) ? m_to + path.mid(m_from.size() - 1) : path;
     }
-    // True when the path changed.
-    bool apply(QString& path) const
+    // Only what is found at the new place and not at the old one moves: a path pointed at
+    // nothing would make the next clean-up pass forget a track that is merely elsewhere.
+    bool applyToFile(QString& path) const
     {
-        if (!isUnder(path))
+        if (!isUnder(path) || files::exists(path) || !files::exists(moved(path)))
             return false;
         path = moved(path);
         return true;
-    }
-    bool apply(QStringList& paths) const
-    {
-        bool changed = false;
-        for (QString& path : paths)
-            changed |= apply(path);
-        return changed;
     }
 
 private:
     QString m_from;
     QString m_to;
 };
+
+// A track is somewhere when both its audio file and its configuration are, as the clean-up
+// pass counts it.
+bool isTrackAt(const QString& audioPath)
+{
+    return files::exists(audioPath) && files::exists(StoredDataPaths::trackConfigFile(audioPath));
+}
+
+// True when a path changed.
+bool moveTracks(QStringList& paths, const QSet<QString>& found, const PathMove& move)
+{
+    bool changed = false;
+    for (QString& path : paths) {
+        if (found.contains(path)) {
+            path = move.moved(path);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The library holds each track once: one added again from the new place meanwhile keeps its
+// entry, and the old entry that now names it goes.
+StoredTrackLibRuntimeRep moveIndexTracks(const StoredTrackLibRuntimeRep& index, const QSet<QString>& found,
+                                         const PathMove& move, bool& changed)
+{
+    const auto isMovedTrack = [&](qsizetype i) {
+        return index.entTypes[i] == StoredTrackLibRuntimeRep::trackKind() &&
+               found.contains(index.trackTypeFileLocs[i]);
+    };
+    QSet<QString> listed;
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (index.entTypes[i] == StoredTrackLibRuntimeRep::trackKind() && !isMovedTrack(i))
+            listed.insert(index.trackTypeFileLocs[i]);
+    }
+    StoredTrackLibRuntimeRep out;
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (!isMovedTrack(i)) {
+            out.append(index.entTypes[i], index.trackTypeFileLocs[i], index.playlistTypeNames[i]);
+            continue;
+        }
+        changed = true;
+        const QString to = move.moved(index.trackTypeFileLocs[i]);
+        if (!listed.contains(to)) {
+            listed.insert(to);
+            out.appendTrack(to);
+        }
+    }
+    return out;
+}
 
 // The file's old text stays beside it; then the new text replaces it atomically.
 bool rewrite(const QString& path, const QByteArray& bytes, Result& result)
@@ -117,25 +161,38 @@ Result StoredTrackLibRelocation::Relocate(const StoredTrackLibAccess& access, co
             collect(path);
     }
     result.trackCount = tracks.size();
-    result.foundCount = std::count_if(tracks.cbegin(), tracks.cend(),
-                                      [&](const QString& path) { return files::exists(move.moved(path)); });
-    if (result.foundCount == 0) {
+    // Tracks still at the old place stay there: the folder is back, or the new one lies inside it.
+    QSet<QString> found;
+    qsizetype away = 0;
+    for (const QString& path : std::as_const(tracks)) {
+        if (isTrackAt(path))
+            continue;
+        ++away;
+        if (isTrackAt(move.moved(path)))
+            found.insert(path);
+    }
+    result.foundCount = found.size();
+    if (away == 0) {
+        result.outcome = Outcome::NothingAway;
+        return result;
+    }
+    if (found.isEmpty()) {
         result.outcome = Outcome::NoTrackFound;
         return result;
     }
-
     for (const QString& path : std::as_const(tracks)) {
+        if (!found.contains(path))
+            continue;
         const QString configPath = StoredDataPaths::trackConfigFile(move.moved(path));
-        const auto text = files::exists(configPath) ? files::readWholeText(configPath) : std::nullopt;
+        const auto text = files::readWholeText(configPath);
         auto config = text ? TrackPlayJSONConfConverter::ReadTrackPlayConfig(*text) : std::nullopt;
         if (!config) {
-            if (text)
-                qCWarning(lcStorage) << "the settings" << configPath << "do not parse, so their paths stay";
+            qCWarning(lcStorage) << "the settings" << configPath << "cannot be read, so their paths stay";
             continue;
         }
-        bool changed = move.apply(config->targThumbMainFileLoc);
-        changed |= move.apply(config->targThumbBackFileLoc);
-        changed |= move.apply(config->targAudioClipFileLoc);
+        bool changed = move.applyToFile(config->targThumbMainFileLoc);
+        changed |= move.applyToFile(config->targThumbBackFileLoc);
+        changed |= move.applyToFile(config->targAudioClipFileLoc);
         if (changed &&
             !rewrite(configPath,
                      TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(*config, true).toUtf8(),
@@ -143,9 +200,9 @@ Result StoredTrackLibRelocation::Relocate(const StoredTrackLibAccess& access, co
             return result;
     }
     for (Setlist& s : setlists) {
-        bool changed = move.apply(s.playlist.targTrackFileLocPaths);
-        changed |= move.apply(s.playlist.targThumbMainFileLoc);
-        changed |= move.apply(s.playlist.targThumbBackFileLoc);
+        bool changed = moveTracks(s.playlist.targTrackFileLocPaths, found, move);
+        changed |= move.applyToFile(s.playlist.targThumbMainFileLoc);
+        changed |= move.applyToFile(s.playlist.targThumbBackFileLoc);
         if (changed &&
             !rewrite(StoredDataPaths::playlistFile(access.dataDir(), s.name),
                      TrackLibraryPlaylistJSONConfConverter::GetJSONFormStringFromTrackLibraryPlaylistConfig(
@@ -154,9 +211,10 @@ Result StoredTrackLibRelocation::Relocate(const StoredTrackLibAccess& access, co
                      result))
             return result;
     }
-    if (move.apply(index->trackTypeFileLocs) &&
-        !rewrite(StoredDataPaths::findIndexFile(access.dataDir()),
-                 StoredTrackLibJSONConverter::ToJSON(*index, true), result))
+    bool indexChanged = false;
+    const StoredTrackLibRuntimeRep movedIndex = moveIndexTracks(*index, found, move, indexChanged);
+    if (indexChanged && !rewrite(StoredDataPaths::findIndexFile(access.dataDir()),
+                                 StoredTrackLibJSONConverter::ToJSON(movedIndex, true), result))
         return result;
     result.outcome = Outcome::Relocated;
     return result;

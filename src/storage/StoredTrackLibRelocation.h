@@ -24,22 +24,26 @@ public:
         Relocated,
         // None of the tracks is in the new folder: most likely not the folder they were in.
         NoTrackFound,
+        // Every track is where the library knew it: the folder is back.
+        NothingAway,
         Failed,
     };
     struct Result
     {
         Outcome outcome = Outcome::Failed;
         QString error;
-        // Distinct tracks under the old folder, and how many of them the new folder holds.
+        // Distinct tracks under the old folder, and how many of those away from it the new
+        // folder holds (both the audio file and its configuration).
         qsizetype trackCount = 0;
         qsizetype foundCount = 0;
         // The files changed, in the order written: configurations, setlists, the index.
         QStringList rewritten;
     };
 
-    // Nothing is written unless at least one track is in `newFolder`. Files are written one by
-    // one, each atomically, the index last; a failure part-way leaves every file readable and
-    // running the relocation again finishes it.
+    // Only the tracks found in `newFolder` move, with the thumbnails found there; the others keep
+    // their old paths, so they stay hidden but known. Nothing is written unless at least one
+    // track is found. Files are written one by one, each atomically, the index last; a failure
+    // part-way leaves every file readable and running the relocation again finishes it.
     [[nodiscard]] static Result Relocate(const StoredTrackLibAccess& access, const QString& oldFolder,
                                          const QString& newFolder);
 };

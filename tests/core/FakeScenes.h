@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/ScreenInitialisers.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/ScreenInitialisers.h"
 #include "engine/FrameClock.h"
 #include "engine/SceneLoader.h"
 #include "engine/Tags.h"
@@ -26,6 +26,8 @@ class FakeScreen : public QObject,
 {
 public:
     QStringList calls;
+    // The payload of the last initialiser that takes an entry.
+    TrackLibraryEntryInfo lastEntry;
     std::function<void(FakeScreen&)> onInit;
 
     void record(const QString& call)
@@ -45,23 +47,39 @@ public:
         record(QString("SubPlaylist %1 %2").arg(c.targName).arg(stay));
     }
     void InitTrackLibWithRemSpecPlaylistAfter(const QString& n) override { record("RemPlaylist " + n); }
-    void InitTrackPlay(const TrackLibraryEntryInfo& e) override { record("InitTrackPlay " + e.trackTypeName); }
+    void InitTrackPlay(const TrackLibraryEntryInfo& e) override
+    {
+        record("InitTrackPlay " + e.trackTypeName);
+    }
     void InitTrackPlayFromTrackLibPlaylist(const TrackLibraryEntryInfo& e, int offset) override
     {
         record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset));
     }
-    void InitTrackPlayFromEditorPreview(const TrackLibraryEntryInfo& e) override { record("Preview " + e.trackTypeName); }
-    void InitTrackPlayForSampleTrack(const TrackLibraryEntryInfo& e) override { record("Sample " + e.trackTypeName); }
-    void InitTrackPlayConfEd(const TrackLibraryEntryInfo& e) override { record("InitTrackPlayConfEd " + e.trackTypeName); }
+    void InitTrackPlayFromEditorPreview(const TrackLibraryEntryInfo& e) override
+    {
+        record("Preview " + e.trackTypeName);
+    }
+    void InitTrackPlayForSampleTrack(const TrackLibraryEntryInfo& e) override
+    {
+        record("Sample " + e.trackTypeName);
+    }
+    void InitTrackPlayConfEd(const TrackLibraryEntryInfo& e) override
+    {
+        record("InitTrackPlayConfEd " + e.trackTypeName);
+    }
     void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& e) override
     {
         record("InitTrackPlayConfEdSampleTrackAlt " + e.trackTypeName);
     }
     void InitTrackLibraryPlaylistEd(const TrackLibraryEntryInfo& e) override
     {
+        lastEntry = e;
         record("InitTrackLibraryPlaylistEd " + e.playlistTypeName);
     }
-    void EnableShouldStartAtTrackOrPlaylistChoiSect() override { calls << "EnableShouldStartAtTrackOrPlaylistChoiSect"; }
+    void EnableShouldStartAtTrackOrPlaylistChoiSect() override
+    {
+        calls << "EnableShouldStartAtTrackOrPlaylistChoiSect";
+    }
     void InitContWizard() override { record("InitContWizard"); }
     void InitAppSettMod() override { record("InitAppSettMod"); }
 };
@@ -107,7 +125,8 @@ public:
     std::shared_ptr<SceneOperation> UnloadSceneAsync(const QString& name) override
     {
         log << "unload " + name;
-        const auto it = std::find_if(screens.begin(), screens.end(), [&](const auto& s) { return s.first == name; });
+        const auto it =
+            std::find_if(screens.begin(), screens.end(), [&](const auto& s) { return s.first == name; });
         if (it != screens.end()) {
             delete it->second.data();
             screens.erase(it);

@@ -153,4 +153,25 @@ TEST_F(TrackLibRunViewLocate, AFolderWithoutTheTracksIsRefusedAndTheUserMayTryAg
     EXPECT_EQ(files.index().trackTypeFileLocs, QStringList{a});
 }
 
+TEST_F(TrackLibRunViewTest, TracksTheShownFolderLacksStayHiddenAndTheUserMayShowWhereTheyWent)
+{
+    const QString a = files.addTrack("a.wav", "A");
+    const QString b = files.addTrack("b.wav", "B");
+    files.writeIndex({a, b});
+    const QString moved = dir.path() + QStringLiteral("/Music on USB");
+    ASSERT_TRUE(QDir().rename(music(), moved));
+    ASSERT_TRUE(QFile::remove(moved + "/b.wav"));
+    launch();
+    pass();
+    notice.runAction();
+    dialog.answer(moved);
+
+    EXPECT_EQ(files.index().trackTypeFileLocs, (QStringList{moved + "/a.wav", b}));
+    ASSERT_EQ(notice.title(), "Folder located");
+    EXPECT_TRUE(notice.text().contains("not removed")) << notice.text().toStdString();
+    EXPECT_EQ(notice.actionLabel(), QString::fromUtf8("Locate folder\u2026"));
+    notice.runAction();
+    EXPECT_TRUE(dialog.isOpen());
+}
+
 } // namespace

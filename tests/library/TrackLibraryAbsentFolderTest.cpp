@@ -64,7 +64,15 @@ TEST_F(LibraryAbsentFolder, RenamedBetweenLaunchesItsTracksAreHiddenThenBackWhen
     controller->TrigContexTrackSelPopupForRow(0);
     controller->EntryPopupPlay();
     EXPECT_EQ(s.arrival().scene, QString());
-    EXPECT_EQ(s.notice.title(), "This setlist has no tracks yet");
+    EXPECT_EQ(s.notice.title(), "The tracks of this setlist are away");
+    s.notice.dismiss();
+    // Its editor saves what it shows, so it gets the file with the tracks that are away.
+    controller->TrigContexTrackSelPopupForRow(0);
+    controller->EntryPopupEdit();
+    ASSERT_EQ(s.arrival().scene, SceneNames::trackLibPlaylistEd());
+    EXPECT_EQ(s.scenes.screen(SceneNames::trackLibPlaylistEd())->lastEntry.playlistTypePlaylistQVTPCont,
+              QString::fromUtf8(setlistBytes));
+    launch();
     s.notice.dismiss();
 
     ASSERT_TRUE(QDir().rename(music() + " old", music()));

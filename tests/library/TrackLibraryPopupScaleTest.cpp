@@ -111,6 +111,19 @@ TEST_P(LibraryScale, EachPopupKeepsItsStandardSizeTimesTheSetting)
     shot("new-features");
 }
 
+TEST_P(LibraryScale, TheTutorialPanelsFollowTheSettingToo)
+{
+    GlobalStatics::currActStorAppSettRuntRep.hasDoneUserTutTrackLibraryLibExplRoute = false;
+    ASSERT_NO_FATAL_FAILURE(show());
+    settle();
+    ASSERT_TRUE(isShown("tutorialPanel1"));
+    expectFontScaled("tutorialTitle1", 24);
+    expectScaled("tutorialNext1", "height", 52);
+    if (620 * share() <= GetParam().size.width - 32 * share())
+        expectScaled("tutorialPanel1", "width", 620);
+    shot("tutorial");
+}
+
 TEST_P(LibraryScale, ASearchThatHidesEveryEntrySaysSoUnderTheSampleRow)
 {
     GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = true;

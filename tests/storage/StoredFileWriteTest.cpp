@@ -62,6 +62,20 @@ TEST_F(StoredFileWriteTest, AFailedWriteReportsWhyAndLeavesTheOldFileIntact)
     EXPECT_EQ(folder.dataFiles(), QStringList({"a.qvtp"})) << "a temporary file was left behind";
 }
 
+// A replacement that fails leaves the damaged file where it is, so a copy would only be one
+// more at every try (the clean-up pass rewrites a setlist at every list build).
+TEST_F(StoredFileWriteTest, AFailedReplacementOfADamagedFileLeavesNoCopy)
+{
+    folder.put(file("a.qvtp"), "damaged");
+    {
+        const FileSizeLimit diskFull(64);
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_FALSE(writeStoredFile(file("a.qvtp"), QByteArray(4096, 'x'), true));
+    }
+    EXPECT_EQ(folder.contents(file("a.qvtp")), "damaged");
+    EXPECT_EQ(folder.dataFiles(), QStringList({"a.qvtp"}));
+}
+
 TEST_F(StoredFileWriteTest, ADirectoryWhereTheFileShouldBeFailsTheWrite)
 {
     ASSERT_TRUE(QDir(folder.dataDir()).mkpath("a.qvtp/inside"));

@@ -6,6 +6,7 @@
 #include "storage/StoredTrackLibJSONConverter.h"
 #include "storage/StoredTrackLibObserver.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,8 +149,8 @@ TEST_F(StoredTrackLibAccessTest, AllEntriesShareTheTracksTextsWithTheSetlists)
     folder.put(StoredDataPaths::trackConfigFile(broken), "{\"targNameStringText\": ");
     folder.writePlaylist("Set", {broken, unlisted, gone, listed});
     folder.put(folder.playlistPath("Damaged"), "{");
-    const auto index = rep({{"Playlist", "Set"}, {"Track", listed}, {"Track", broken}, {"Playlist", "Damaged"},
-                            {"Odd", "Odd"}});
+    const auto index = rep(
+        {{"Playlist", "Set"}, {"Track", listed}, {"Track", broken}, {"Playlist", "Damaged"}, {"Odd", "Odd"}});
     folder.ageAllFiles();
 
     const auto entries = access().FillEntries(index);
@@ -410,5 +411,27 @@ TEST_P(StoredTrackLibNoIndexText, IsKeptAsideAndReplacedByOneFromTheSetlists)
 
 INSTANTIATE_TEST_SUITE_P(Storage, StoredTrackLibNoIndexText,
                          ::testing::Values("", "[\"Track\"]", "null", "\xff\xfe{\"entTypes\""));
+
+// Where the new index cannot be written (a full disk), the damaged one stays as it is, and the
+// reads that follow, one at every list build, leave no pile of copies behind.
+TEST_F(StoredTrackLibAccessTest, ADamagedIndexThatCannotBeReplacedStaysAloneWithoutCopies)
+{
+    const QString a = folder.addTrack("a.mp3");
+    folder.writePlaylist("Set", {a});
+    const QByteArray damaged = "{\"entTypes\": [";
+    folder.put(folder.indexPath(), damaged);
+    {
+        // Room for a copy of the damaged bytes, none for a whole index.
+        const FileSizeLimit diskFull(damaged.size() + 8);
+        for (int read = 0; read < 3; ++read) {
+            StoredFileReadReport report;
+            EXPECT_FALSE(access().ReadIndex(&report).has_value());
+            EXPECT_FALSE(report.error.isEmpty());
+        }
+    }
+    EXPECT_EQ(folder.contents(folder.indexPath()), damaged);
+    EXPECT_EQ(folder.dataFiles().filter(".broken"), QStringList());
+    EXPECT_EQ(heard.recoveries, QStringList());
+}
 
 } // namespace

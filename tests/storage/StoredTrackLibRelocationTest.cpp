@@ -38,6 +38,8 @@ protected:
                 .toUtf8());
         folder.writeIndex(
             LibraryFolder::makeIndex({{"Track", a}, {"Track", lookalike}, {"Playlist", "Set"}}));
+        folder.put(withPaths.targThumbMainFileLoc, "JPEG placeholder");
+        folder.put(set.targThumbMainFileLoc, "JPEG placeholder");
         EXPECT_TRUE(QDir().rename(folder.musicDir(), moved));
     }
 
@@ -107,15 +109,51 @@ TEST_F(StoredTrackLibRelocationTest, AFolderWithoutTheTracksChangesNothing)
     EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
 }
 
-TEST_F(StoredTrackLibRelocationTest, TracksMissingFromTheNewFolderAreRePointedWithTheOthers)
+// What the new folder lacks of a track: either file keeps it from playing there.
+class StoredTrackLibRelocationPartly : public StoredTrackLibRelocationTest,
+                                       public ::testing::WithParamInterface<bool>
 {
-    ASSERT_TRUE(QFile::remove(inMoved(b)));
+};
+
+TEST_P(StoredTrackLibRelocationPartly, TracksNotInTheNewFolderKeepTheirOldPathsAndAreNotForgotten)
+{
+    const bool lacksAudio = GetParam();
+    ASSERT_TRUE(QFile::remove(lacksAudio ? inMoved(b) : StoredDataPaths::trackConfigFile(inMoved(b))));
     const auto result = relocateTo(moved);
     ASSERT_EQ(result.outcome, Outcome::Relocated);
     EXPECT_EQ(result.foundCount, 1);
-    // The folder is there now, so the pass forgets the file that is not.
-    ASSERT_TRUE(StoredTrackLibAccess(folder.dataDir()).CleanUpIndex().ok);
-    EXPECT_EQ(folder.playlistTracks("Set"), (QStringList{inMoved(a), lookalike, inMoved(a)}));
+    EXPECT_EQ(folder.playlistTracks("Set"), (QStringList{inMoved(a), lookalike, b, inMoved(a)}));
+
+    // Pointed at the new folder, which is there, the pass would have forgotten it for good.
+    const auto cleaned = StoredTrackLibAccess(folder.dataDir()).CleanUpIndex();
+    ASSERT_TRUE(cleaned.ok);
+    EXPECT_EQ(folder.playlistTracks("Set"), (QStringList{inMoved(a), lookalike, b, inMoved(a)}));
+    EXPECT_EQ(cleaned.absentFolders,
+              (QList<StoredTrackLibAbsentFolder>{{folder.root() + "/music2", 1}, {folder.musicDir(), 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredTrackLibRelocationPartly, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "AudioMissing" : "SettingsMissing"; });
+
+TEST_F(StoredTrackLibRelocationTest, AFolderThatIsBackOrAFolderInsideItChangesNothing)
+{
+    ASSERT_TRUE(QDir().rename(moved, folder.musicDir()));
+    folder.ageAllFiles();
+    for (const QString& to : {folder.musicDir(), folder.musicDir() + "/live"}) {
+        const auto result = relocateTo(to);
+        EXPECT_EQ(result.outcome, Outcome::NothingAway) << to.toStdString();
+        EXPECT_EQ(result.rewritten, QStringList());
+    }
+    EXPECT_EQ(folder.filesWrittenSinceAgeing(), QStringList());
+}
+
+TEST_F(StoredTrackLibRelocationTest, ATrackAddedAgainFromTheNewFolderIsNotListedTwice)
+{
+    folder.writeIndex(LibraryFolder::makeIndex(
+        {{"Track", inMoved(a)}, {"Track", a}, {"Track", lookalike}, {"Playlist", "Set"}}));
+    ASSERT_EQ(relocateTo(moved).outcome, Outcome::Relocated);
+    EXPECT_EQ(folder.index(),
+              LibraryFolder::makeIndex({{"Track", inMoved(a)}, {"Track", lookalike}, {"Playlist", "Set"}}));
 }
 
 TEST_F(StoredTrackLibRelocationTest, AFailedWriteChangesNothingAndATryAgainFinishes)

@@ -256,6 +256,37 @@ TEST_F(PersistOvSceneTest, NoticeShowsItsTextsAndOkDismissesIt)
     EXPECT_TRUE(waitFor([&] { return !item("noticePopup")->isVisible(); }));
 }
 
+// In the smallest window a long notice (one that names where a file was kept) is never cut:
+// the card stays inside the window and scrolls, and its button comes into view by keyboard.
+TEST_F(PersistOvSceneTest, ALongNoticeInTheSmallestWindowScrollsToItsButton)
+{
+    window.resize(360, 360);
+    showOverlay();
+    const QString kept =
+        QStringLiteral("/home/someone/.local/share/Quavolin/QuavolinTrackLib_Main.qvtl.broken");
+    notice->setProperty("title", QStringLiteral("The library was repaired"));
+    notice->setProperty("text",
+                        QStringLiteral("The library index was damaged, so a new one was made from your "
+                                       "setlists: 12 tracks and 3 setlists. The damaged file was kept "
+                                       "at \"%1\". Tracks that were in no setlist could not be found "
+                                       "again; add them once more.")
+                            .arg(kept));
+    notice->setProperty("isActive", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("noticePopup"); }));
+    QQuickItem* text = item("noticeText");
+    EXPECT_FALSE(text->property("truncated").toBool());
+    EXPECT_LE(text->property("contentWidth").toDouble(), text->width()) << "the path breaks inside the card";
+
+    QQuickItem* ok = item("noticeOkButton");
+    ok->forceActiveFocus(Qt::TabFocusReason);
+    const QRectF okInWindow = ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height()));
+    EXPECT_GE(okInWindow.top(), 0.0);
+    EXPECT_LE(okInWindow.bottom(), 360.0);
+    screenshot(QStringLiteral("overlay-long-notice-360x360"));
+    click("noticeOkButton");
+    EXPECT_EQ(notice->property("dismissed").toInt(), 1);
+}
+
 // The folder dialog opens on the bridge's request with its texts and folder, and hands back
 // how the user closed it; a close from the bridge takes it away.
 TEST_F(PersistOvSceneTest, FolderDialogShowsTheRequestAndAnswersThroughTheBridge)

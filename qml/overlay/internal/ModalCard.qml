@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Controls
 import Quavolin.Shell
 
 // A card in the middle of a dimmed screen; what is declared inside goes into its column.
@@ -21,21 +22,60 @@ FadingLayer {
         opacity: 0.72
     }
     Rectangle {
+        objectName: "modalCardFrame"
         anchors.centerIn: parent
         width: root.cardWidth
-        height: body.implicitHeight + 2 * root.padding
+        // A card taller than the window (a long notice in a small window, the largest scale)
+        // scrolls inside it, so that its buttons stay within reach.
+        height: Math.min(body.implicitHeight + 2 * root.padding, Math.max(0, root.height - 24 * root.px))
         radius: Theme.cardRadius * root.px
         color: Theme.surface
         border.color: Theme.surfaceRaised
         border.width: 1
         scale: 0.96 + 0.04 * root.opacity
 
-        Column {
-            id: body
-            x: root.padding
-            y: root.padding
-            width: parent.width - 2 * root.padding
-            spacing: 14 * root.px
+        Flickable {
+            id: scroll
+            objectName: "modalCardScroll"
+            anchors.fill: parent
+            anchors.topMargin: root.padding
+            anchors.bottomMargin: root.padding
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            // Always on while there is more to see, so that a card cut at its foot reads as one.
+            ScrollBar.vertical: ScrollBar {
+                policy: scroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            Column {
+                id: body
+                x: root.padding
+                width: parent.width - 2 * root.padding
+                spacing: 14 * root.px
+            }
+        }
+    }
+
+    // A control reached by keyboard in a scrolling card comes into view.
+    Connections {
+        target: root.Window.window
+        enabled: root.shown && scroll.interactive
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem;
+            let up = item;
+            while (up && up !== body)
+                up = up.parent;
+            if (!up)
+                return;
+            const top = item.mapToItem(body, 0, 0).y;
+            if (top < scroll.contentY)
+                scroll.contentY = top;
+            else if (top + item.height > scroll.contentY + scroll.height)
+                scroll.contentY = Math.min(top + item.height - scroll.height, scroll.contentHeight - scroll.height);
         }
     }
 }

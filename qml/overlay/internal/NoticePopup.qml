@@ -43,9 +43,9 @@ ModalCard {
         color: Theme.textSecondary
         font.pixelSize: 18 * root.px
         lineHeight: 1.2
-        wrapMode: Text.WordWrap
-        maximumLineCount: 10
-        elide: Text.ElideRight
+        // Never cut: it may name where a file was kept, so a path longer than a line breaks
+        // anywhere, and a long text scrolls with the card.
+        wrapMode: Text.Wrap
     }
     Item {
         width: 1

@@ -100,6 +100,7 @@ Item {
     TutorialLayer {
         anchors.fill: parent
         u: root.u
+        px: root.px
         topBarHeight: topBar.height
         guidance: root.controller.guidance
     }

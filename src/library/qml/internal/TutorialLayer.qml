@@ -9,6 +9,8 @@ FadingLayer {
     id: root
 
     required property real u
+    // One pixel of the panels' design at the standard interface scale.
+    required property real px
     required property real topBarHeight
     required property TrackLibraryGuidance guidance
 
@@ -20,7 +22,7 @@ FadingLayer {
         { title: qsTr("Tap to play or edit"),
           body: qsTr("Tap any row to play it on stage, or to open its settings: lyrics, chords, cues and thumbnails.") },
         { title: qsTr("Bring in your music"),
-          body: qsTr("Add audio file takes a WAV or MP3 from this device; New guides you through a track or a setlist.") }
+          body: qsTr("Add audio file takes a WAV, MP3 or Ogg file from this device; New guides you through a track or a setlist.") }
     ]
 
     objectName: "tutorialLayer"
@@ -47,35 +49,36 @@ FadingLayer {
 
             objectName: "tutorialPanel" + number
             visible: root.guidance.currLibExplRoutePanel === number
-            width: Math.min(620, root.width - 32)
-            height: column.implicitHeight + 56
-            x: number === 4 ? root.width - width - 16 : (root.width - width) / 2
-            y: nearTop ? root.topBarHeight + 16 : root.height - height - 32
-            radius: Theme.cardRadius
+            width: Math.min(620 * root.px, root.width - 32 * root.px)
+            height: column.implicitHeight + 56 * root.px
+            x: number === 4 ? root.width - width - 16 * root.px : (root.width - width) / 2
+            y: nearTop ? root.topBarHeight + 16 * root.px : root.height - height - 32 * root.px
+            radius: Theme.cardRadius * root.px
             color: Theme.surface
             border.color: Theme.accent
             border.width: 2
 
             Column {
                 id: column
-                x: 28
-                y: 28
-                width: parent.width - 56
-                spacing: 12
+                x: 28 * root.px
+                y: 28 * root.px
+                width: parent.width - 56 * root.px
+                spacing: 12 * root.px
 
                 Text {
                     textFormat: Text.PlainText
                     text: qsTr("%1 of %2").arg(panel.number).arg(root.panels.length)
                     color: Theme.accent
-                    font.pixelSize: 15
+                    font.pixelSize: 15 * root.px
                     font.bold: true
                 }
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    objectName: "tutorialTitle" + panel.number
                     text: root.panels[panel.index].title
                     color: Theme.text
-                    font.pixelSize: 24
+                    font.pixelSize: 24 * root.px
                     font.bold: true
                     wrapMode: Text.WordWrap
                 }
@@ -84,7 +87,7 @@ FadingLayer {
                     width: parent.width
                     text: root.panels[panel.index].body
                     color: Theme.textSecondary
-                    font.pixelSize: 18
+                    font.pixelSize: 18 * root.px
                     lineHeight: 1.2
                     wrapMode: Text.WordWrap
                 }
@@ -94,15 +97,15 @@ FadingLayer {
 
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                        spacing: 8 * root.px
 
                         Repeater {
                             model: root.panels.length
                             delegate: Rectangle {
                                 required property int index
-                                width: 10
-                                height: 10
-                                radius: 5
+                                width: 10 * root.px
+                                height: 10 * root.px
+                                radius: 5 * root.px
                                 color: index + 1 === panel.number ? Theme.accent : Theme.surfaceRaised
                             }
                         }
@@ -111,6 +114,7 @@ FadingLayer {
                         id: next
                         objectName: "tutorialNext" + panel.number
                         anchors.right: parent.right
+                        px: root.px
                         primary: true
                         text: panel.number === root.panels.length ? qsTr("Got it") : qsTr("Next")
                         onClicked: root.guidance.NextLibExplRoutePanel()
