@@ -158,7 +158,11 @@ void InitLoadController::step(float dt)
                      : S::LoadingAppSett);
         break;
     case S::CreaAndPopAppSett:
-        if (!isWaitingToRetryWrite(dt) && createSettingsFile())
+        if (isWaitingToRetryWrite(dt))
+            break;
+        if (hasStartUpFileComeBack(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath())))
+            setState(S::LoadingAppSett);
+        else if (createSettingsFile())
             setState(S::WaitForCreaAndPopAppSett);
         break;
     case S::WaitForCreaAndPopAppSett:
@@ -175,7 +179,11 @@ void InitLoadController::step(float dt)
             leaveTrackLibStates();
         break;
     case S::CreaTrackLib:
-        if (!isWaitingToRetryWrite(dt) && createIndexFile())
+        if (isWaitingToRetryWrite(dt))
+            break;
+        if (hasStartUpFileComeBack(StoredDataPaths::findIndexFile(m_s.platform->persistentDataPath())))
+            leaveTrackLibStates();
+        else if (createIndexFile())
             setState(S::WaitForCreaTrackLib);
         break;
     case S::WaitForCreaTrackLib:
@@ -338,6 +346,16 @@ bool InitLoadController::writeStartUpFile(const QString& path, const QByteArray&
     setStartUpProblem(tr("Quavolin cannot start yet"), text);
     m_retryWriteIn = kWriteRetrySeconds;
     return false;
+}
+
+bool InitLoadController::hasStartUpFileComeBack(const QString& found)
+{
+    // Only a failed attempt gives the user time to bring a file back.
+    if (m_problemText.isEmpty() || found.isEmpty())
+        return false;
+    qCInfo(lcCore) << "found" << found << "after all";
+    setStartUpProblem({}, {});
+    return true;
 }
 
 bool InitLoadController::isWaitingToRetryWrite(float dt)

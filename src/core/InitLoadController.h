@@ -123,6 +123,10 @@ private:
     bool writeStartUpFile(const QString& path, const QByteArray& bytes, const QString& fileDescription);
     // True while a failed write waits for its next attempt.
     bool isWaitingToRetryWrite(float dt);
+    // While start-up waits on a file it cannot create, the folder may come back with the user's
+    // own file in it (a drive mounted late, a copy restored), which a fresh one must not replace:
+    // true when `found` names one after a failed attempt, and the problem is over.
+    bool hasStartUpFileComeBack(const QString& found);
     void setStartUpProblem(const QString& title, const QString& text);
     // The library index is there: the pre-release test popup shows in a test build, then the
     // first screen is asked for.

@@ -363,6 +363,80 @@ INSTANTIATE_TEST_SUITE_P(
                        S::CreaAndPopAppSett, "settings file"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// While start-up waits, what stood in the way may go and the user's own files come in its place
+// (a drive mounted late, a folder restored from a copy): they are read, never written over.
+struct ComebackCase
+{
+    const char* what;
+    // Makes the data folder `d`, holding the user's settings or not, one that start-up cannot
+    // finish in.
+    void (*block)(const QString& d, const QByteArray& settings);
+    S stuckIn;
+    // Mends it, putting the user's files in.
+    void (*bringBack)(const QString& d, const QByteArray& settings, const QByteArray& index);
+    // What the folder holds once start-up has gone on.
+    QStringList folderAfter;
+};
+
+class DataFolderComesBack : public StartUp, public ::testing::WithParamInterface<ComebackCase>
+{
+};
+
+TEST_P(DataFolderComesBack, TheUsersFilesThatCameBackAreReadAndLeftAsTheyAre)
+{
+    const ComebackCase& c = GetParam();
+    platform.dataPath = dir.filePath("data");
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
+    const QByteArray settings =
+        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(stored,
+                                                                                                   true)
+            .toUtf8();
+    const QByteArray index = "{\"entTypes\": [\"Track\"], \"trackTypeFileLocs\": [\"/music/a.wav\"], "
+                             "\"playlistTypeNames\": [\"\"]}";
+    c.block(platform.dataPath, settings);
+
+    init.Start();
+    stepUntil([&] { return !init.startUpProblemText().isEmpty(); });
+    ASSERT_EQ(init.mainInitLoadContLoadState(), c.stuckIn);
+    c.bringBack(platform.dataPath, settings, index);
+    stepUntil([&] { return init.mainInitLoadContLoadState() == S::LoadedAndInitialized; });
+
+    ASSERT_EQ(init.mainInitLoadContLoadState(), S::LoadedAndInitialized);
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored);
+    EXPECT_EQ(
+        QDir(platform.dataPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
+        c.folderAfter.join(' ').toStdString());
+    EXPECT_EQ(files::readWholeFile(platform.dataPath + "/" + c.folderAfter.value(0)).value_or(""), settings);
+    EXPECT_EQ(files::readWholeFile(platform.dataPath + "/" + c.folderAfter.value(1)).value_or(""), index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, DataFolderComesBack,
+    ::testing::Values(
+        ComebackCase{"MissingDataFolder",
+                     [](const QString&, const QByteArray&) {},
+                     S::CreaAndPopAppSett,
+                     [](const QString& d, const QByteArray& settings, const QByteArray& index) {
+                         ASSERT_TRUE(QDir().mkpath(d));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinAppSettings_Main.qvas", settings));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinTrackLib_Main.qvtl", index));
+                     },
+                     {"QuavolinAppSettings_Main.qvas", "QuavolinTrackLib_Main.qvtl"}},
+        ComebackCase{"FolderWhereTheIndexFileBelongs",
+                     [](const QString& d, const QByteArray& settings) {
+                         ASSERT_TRUE(folderAt(d + "/QuavolinTrackLib_Main.qvtl"));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinAppSettings_Main.qvas", settings));
+                     },
+                     S::CreaTrackLib,
+                     [](const QString& d, const QByteArray&, const QByteArray& index) {
+                         ASSERT_TRUE(QDir(d + "/QuavolinTrackLib_Main.qvtl").removeRecursively());
+                         ASSERT_TRUE(files::writeWholeFile(d + "/Restored.qvtl", index));
+                     },
+                     {"QuavolinAppSettings_Main.qvas", "Restored.qvtl"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // ---- a settings file that cannot be read ----
 
 struct UnreadableCase
