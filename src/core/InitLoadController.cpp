@@ -332,13 +332,16 @@ bool InitLoadController::writeStartUpFile(const QString& path, const QByteArray&
     }
     const QFileInfo file(path);
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    // The folder is named once: a long one said twice pushes the end of the card out of a small
+    // window.
+    const QString reason = QString(error).replace(path, file.fileName());
     const QString why =
         file.isDir() ? tr("A folder named \"%1\" stands where Quavolin keeps its %2, in %3. Move or rename "
                           "that folder.")
                            .arg(file.fileName(), fileDescription, folder)
                      : tr("Quavolin cannot save its %1 in the folder %2 (%3). Make sure the folder exists, "
                           "that you may write to it and that the drive has free space.")
-                           .arg(fileDescription, folder, error);
+                           .arg(fileDescription, folder, reason);
     const QString text = why + QLatin1Char(' ') + tr("Start-up goes on as soon as the file can be saved.");
     // Once in the log, however long the user takes to mend it.
     if (text != m_problemText)

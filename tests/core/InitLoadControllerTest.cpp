@@ -312,7 +312,8 @@ TEST_P(UnwritableDataFolder, SaysWhatFailedRetriesOnceASecondQuietlyAndGoesOnOnc
         clock.step(kFrame);
     EXPECT_EQ(init.mainInitLoadContLoadState(), c.stuckIn);
     EXPECT_FALSE(init.startUpProblemTitle().isEmpty());
-    EXPECT_TRUE(init.startUpProblemText().contains(dir.path())) << init.startUpProblemText().toStdString();
+    EXPECT_EQ(init.startUpProblemText().count(dir.path()), 1)
+        << "the folder is named, once: " << init.startUpProblemText().toStdString();
     EXPECT_TRUE(init.startUpProblemText().contains(QLatin1String(c.namedInMessage)))
         << init.startUpProblemText().toStdString();
     EXPECT_EQ(log.warnings().filter("quavolin.core").size(), 1) << log.warnings().join('\n').toStdString();
@@ -360,7 +361,17 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const QString& d) {
                            QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                        },
-                       S::CreaAndPopAppSett, "settings file"}),
+                       S::CreaAndPopAppSett, "settings file"},
+        // A data folder that cannot be made, for root too.
+        UnwritableCase{
+            "FileWhereTheDataFolderBelongs",
+            [](const QString& d) { return QDir(d).removeRecursively() && files::writeWholeFile(d, {}); },
+            [](const QString& d) {
+                if (QFileInfo(d).isFile())
+                    QFile::remove(d);
+                QDir().mkpath(d);
+            },
+            S::CreaAndPopAppSett, "settings file"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // While start-up waits, what stood in the way may go and the user's own files come in its place
