@@ -91,7 +91,6 @@ Item {
         objectName: "preRelTestPopup"
         anchors.fill: parent
         px: root.cardPx
-        focusesOkWhenShown: true
         shown: root.startUp?.targPreRelTestInitVarPopupAct ?? false
         title: qsTr("Pre-release test build")
         text: qsTr("This is a test version of Quavolin, made for testers before a release. Some things may "
