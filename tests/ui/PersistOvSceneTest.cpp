@@ -92,11 +92,11 @@ protected:
                              "property int dismissed: 0\n"
                              "function dismiss() { dismissed++; isActive = false }");
         }
-        QVariantMap properties{{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
-                               {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
-                               {QStringLiteral("notice"), QVariant::fromValue(notice)},
-                               {QStringLiteral("preRelTestMark"),
-                                QVariant::fromValue(withServices ? preRelTestMark : nullptr)}};
+        QVariantMap properties{
+            {QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
+            {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
+            {QStringLiteral("notice"), QVariant::fromValue(notice)},
+            {QStringLiteral("preRelTestMark"), QVariant::fromValue(withServices ? preRelTestMark : nullptr)}};
         if (folderDialog)
             properties.insert(QStringLiteral("folderDialog"), QVariant::fromValue(folderDialog));
         show(QStringLiteral("overlay/PersistOvScene.qml"), properties);
