@@ -269,6 +269,9 @@ bool InitLoadController::loadSettingsFile()
     const QString path = StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath());
     StoredFileReadReport report;
     const auto text = files::readWholeText(path, &report.error);
+    // Gone since it was found: nothing stands in the way of the look-up made again.
+    if (!text && !QFileInfo::exists(path))
+        return false;
     // A file too large to read is no settings file: that is damage, whatever its bytes.
     if (!text && QFileInfo(path).size() <= files::kMaxReadBytes) {
         runOnDefaultsBesideUnreadableSettings(path, report.error);

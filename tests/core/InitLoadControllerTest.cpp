@@ -248,6 +248,22 @@ TEST_F(StartUp, AfterKeepingADamagedSettingsFileAsideTheNextOneIsRead)
     EXPECT_EQ(QDir(dir.path()).entryList({"*.qvas*"}, QDir::Files), QStringList({"A.qvas.broken", "B.qvas"}));
 }
 
+TEST_F(StartUp, ASettingsFileGoneBeforeItIsReadIsNotTakenForAnUnreadableOne)
+{
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    writeSettings("Gone.qvas", stored);
+    QObject::connect(&init, &InitLoadController::stateChanged, [&](S s) {
+        if (s == S::LoadingAppSett)
+            QFile::remove(dir.filePath("Gone.qvas"));
+    });
+    run();
+    EXPECT_FALSE(notice.isActive()) << notice.text().toStdString();
+    EXPECT_EQ(GlobalStatics::currActStorAppSettFilePath.toStdString(), settingsPath().toStdString())
+        << "a fresh one, as on a first launch";
+    EXPECT_TRUE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile());
+}
+
 // ---- which settings file is saved ----
 
 TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
