@@ -291,6 +291,7 @@ bool InitLoadController::loadSettingsFile()
     // aside, and another one is read or a fresh one created.
     const QString aside = files::moveDamagedAside(path);
     qCWarning(lcCore) << "the settings file" << path << "is damaged:" << report.error;
+    tellDamagedSettings(path, aside);
     if (!aside.isEmpty()) {
         qCWarning(lcCore) << "kept it aside as" << aside;
         return false;
@@ -299,6 +300,22 @@ bool InitLoadController::loadSettingsFile()
     GlobalStatics::currActStorAppSettRuntRep = defaultSettings();
     GlobalStatics::currActStorAppSettFileWasDamaged = true;
     return true;
+}
+
+void InitLoadController::tellDamagedSettings(const QString& path, const QString& keptAs)
+{
+    NoticeController* notice = GlobalStatics::targNoticeController;
+    if (!notice)
+        return;
+    const QString kept =
+        keptAs.isEmpty()
+            ? tr("It stays where it is, and a copy of it is kept before the settings are next saved.")
+            : tr("It was kept as %1.").arg(QDir::toNativeSeparators(keptAs));
+    notice->show(tr("Settings were damaged"),
+                 tr("Quavolin could not make sense of its settings file %1, so it goes on without those "
+                    "settings: the welcome and the tutorials may show again.")
+                         .arg(QDir::toNativeSeparators(path)) +
+                     QLatin1Char(' ') + kept);
 }
 
 void InitLoadController::runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error)

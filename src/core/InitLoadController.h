@@ -118,6 +118,9 @@ private:
     // A file that cannot be read is not damaged: it is left as it is and the run goes on with
     // the defaults, which no save writes over it.
     void runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error);
+    // A damaged settings file costs the user their progress flags: they are told, and where the
+    // file was kept (`keptAs`, "" when it could not be moved).
+    void tellDamagedSettings(const QString& path, const QString& keptAs);
     bool createIndexFile();
     // Creates a start-up file; a failure is shown on the start-up screen and logged once.
     bool writeStartUpFile(const QString& path, const QByteArray& bytes, const QString& fileDescription);

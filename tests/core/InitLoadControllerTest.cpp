@@ -235,6 +235,8 @@ TEST_F(StartUp, ASettingsFileThatDoesNotParseIsKeptAsideAndReplaced)
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, StoredAppSettingsRuntimeRep{});
     EXPECT_EQ(files::readWholeFile(settingsPath() + ".broken").value_or(""), "{ not json");
     EXPECT_TRUE(files::exists(settingsPath()));
+    EXPECT_TRUE(notice.isActive()) << "the user is told why the welcome shows again";
+    EXPECT_TRUE(notice.text().contains(settingsPath() + ".broken")) << notice.text().toStdString();
 }
 
 TEST_F(StartUp, AfterKeepingADamagedSettingsFileAsideTheNextOneIsRead)
