@@ -291,6 +291,30 @@ TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
     EXPECT_EQ(files::readWholeFile(settingsPath()).value_or(""), otherBytes);
 }
 
+// A user who keeps the settings elsewhere and links them in keeps both the link and the file.
+TEST_F(StartUp, ASettingsFileThatIsALinkIsSavedThroughToWhereItPoints)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("Kept.qvas");
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    ASSERT_TRUE(files::writeWholeFile(
+        target, StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
+                    stored, true)
+                    .toUtf8()));
+    ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+    runToTheFirstScreen(); // the first change of screen is counted and saved
+
+    EXPECT_TRUE(QFileInfo(settingsPath()).isSymLink()) << "the link is not replaced by a file";
+    const auto text = files::readWholeText(target);
+    ASSERT_TRUE(text);
+    const auto saved = StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isNotFirstRun);
+    EXPECT_EQ(saved->currUserSceneChangeCountBeforeRateRevPrompt, 1);
+}
+
 // ---- start-up files that cannot be written ----
 
 struct UnwritableCase
