@@ -94,13 +94,16 @@ protected:
 
     QString settingsPath() const { return dir.filePath("QuavolinAppSettings_Main.qvas"); }
 
+    // The file's bytes as the app writes them.
+    static QByteArray settingsBytes(const StoredAppSettingsRuntimeRep& rep)
+    {
+        return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
+                   rep, true)
+            .toUtf8();
+    }
     void writeSettings(const QString& name, const StoredAppSettingsRuntimeRep& rep)
     {
-        ASSERT_TRUE(files::writeWholeFile(
-            dir.filePath(name),
-            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep,
-                                                                                                       true)
-                .toUtf8()));
+        ASSERT_TRUE(files::writeWholeFile(dir.filePath(name), settingsBytes(rep)));
     }
 
     QTemporaryDir dir;
@@ -298,10 +301,7 @@ TEST_F(StartUp, ASettingsFileThatIsALinkIsSavedThroughToWhereItPoints)
     const QString target = elsewhere.filePath("Kept.qvas");
     StoredAppSettingsRuntimeRep stored;
     stored.isNotFirstRun = true;
-    ASSERT_TRUE(files::writeWholeFile(
-        target, StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
-                    stored, true)
-                    .toUtf8()));
+    ASSERT_TRUE(files::writeWholeFile(target, settingsBytes(stored)));
     ASSERT_TRUE(QFile::link(target, settingsPath()));
 
     runToTheFirstScreen(); // the first change of screen is counted and saved
@@ -442,10 +442,7 @@ TEST_P(DataFolderComesBack, TheUsersFilesThatCameBackAreReadAndLeftAsTheyAre)
     StoredAppSettingsRuntimeRep stored;
     stored.isNotFirstRun = true;
     stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
-    const QByteArray settings =
-        StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(stored,
-                                                                                                   true)
-            .toUtf8();
+    const QByteArray settings = settingsBytes(stored);
     const QByteArray index = "{\"entTypes\": [\"Track\"], \"trackTypeFileLocs\": [\"/music/a.wav\"], "
                              "\"playlistTypeNames\": [\"\"]}";
     c.block(platform.dataPath, settings);
