@@ -37,6 +37,13 @@ Item {
 
         Item {
             anchors.centerIn: parent
+            // A card shorter than the picture would leave its pieces peeking out around it.
+            opacity: problemCard.shown || preRelTestPopup.shown ? 0 : 1
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 180
+                }
+            }
             width: motif.width
             height: motif.height + title.anchors.topMargin + title.height + tagline.anchors.topMargin
                     + tagline.height
@@ -78,6 +85,7 @@ Item {
 
     // This screen covers the overlay, so start-up says here what keeps it from going on.
     NoticePopup {
+        id: problemCard
         objectName: "startUpProblem"
         anchors.fill: parent
         px: root.cardPx
@@ -88,10 +96,10 @@ Item {
     }
 
     NoticePopup {
+        id: preRelTestPopup
         objectName: "preRelTestPopup"
         anchors.fill: parent
         px: root.cardPx
-        focusesOkWhenShown: true
         shown: root.startUp?.targPreRelTestInitVarPopupAct ?? false
         title: qsTr("Pre-release test build")
         text: qsTr("This is a test version of Quavolin, made for testers before a release. Some things may "

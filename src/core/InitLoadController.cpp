@@ -158,7 +158,11 @@ void InitLoadController::step(float dt)
                      : S::LoadingAppSett);
         break;
     case S::CreaAndPopAppSett:
-        if (!isWaitingToRetryWrite(dt) && createSettingsFile())
+        if (isWaitingToRetryWrite(dt))
+            break;
+        if (hasStartUpFileComeBack(StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath())))
+            setState(S::LoadingAppSett);
+        else if (createSettingsFile())
             setState(S::WaitForCreaAndPopAppSett);
         break;
     case S::WaitForCreaAndPopAppSett:
@@ -175,7 +179,11 @@ void InitLoadController::step(float dt)
             leaveTrackLibStates();
         break;
     case S::CreaTrackLib:
-        if (!isWaitingToRetryWrite(dt) && createIndexFile())
+        if (isWaitingToRetryWrite(dt))
+            break;
+        if (hasStartUpFileComeBack(StoredDataPaths::findIndexFile(m_s.platform->persistentDataPath())))
+            leaveTrackLibStates();
+        else if (createIndexFile())
             setState(S::WaitForCreaTrackLib);
         break;
     case S::WaitForCreaTrackLib:
@@ -261,6 +269,9 @@ bool InitLoadController::loadSettingsFile()
     const QString path = StoredDataPaths::findSettingsFile(m_s.platform->persistentDataPath());
     StoredFileReadReport report;
     const auto text = files::readWholeText(path, &report.error);
+    // Gone since it was found: nothing stands in the way of the look-up made again.
+    if (!text && !QFileInfo::exists(path))
+        return false;
     // A file too large to read is no settings file: that is damage, whatever its bytes.
     if (!text && QFileInfo(path).size() <= files::kMaxReadBytes) {
         runOnDefaultsBesideUnreadableSettings(path, report.error);
@@ -280,6 +291,7 @@ bool InitLoadController::loadSettingsFile()
     // aside, and another one is read or a fresh one created.
     const QString aside = files::moveDamagedAside(path);
     qCWarning(lcCore) << "the settings file" << path << "is damaged:" << report.error;
+    tellDamagedSettings(path, aside);
     if (!aside.isEmpty()) {
         qCWarning(lcCore) << "kept it aside as" << aside;
         return false;
@@ -288,6 +300,22 @@ bool InitLoadController::loadSettingsFile()
     GlobalStatics::currActStorAppSettRuntRep = defaultSettings();
     GlobalStatics::currActStorAppSettFileWasDamaged = true;
     return true;
+}
+
+void InitLoadController::tellDamagedSettings(const QString& path, const QString& keptAs)
+{
+    NoticeController* notice = GlobalStatics::targNoticeController;
+    if (!notice)
+        return;
+    const QString kept =
+        keptAs.isEmpty()
+            ? tr("It stays where it is, and a copy of it is kept before the settings are next saved.")
+            : tr("It was kept as %1.").arg(QDir::toNativeSeparators(keptAs));
+    notice->show(tr("Settings were damaged"),
+                 tr("Quavolin could not make sense of its settings file %1, so it goes on without those "
+                    "settings: the welcome and the tutorials may show again.")
+                         .arg(QDir::toNativeSeparators(path)) +
+                     QLatin1Char(' ') + kept);
 }
 
 void InitLoadController::runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error)
@@ -324,13 +352,16 @@ bool InitLoadController::writeStartUpFile(const QString& path, const QByteArray&
     }
     const QFileInfo file(path);
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    // The folder is named once: a long one said twice pushes the end of the card out of a small
+    // window.
+    const QString reason = QString(error).replace(path, file.fileName());
     const QString why =
         file.isDir() ? tr("A folder named \"%1\" stands where Quavolin keeps its %2, in %3. Move or rename "
                           "that folder.")
                            .arg(file.fileName(), fileDescription, folder)
                      : tr("Quavolin cannot save its %1 in the folder %2 (%3). Make sure the folder exists, "
                           "that you may write to it and that the drive has free space.")
-                           .arg(fileDescription, folder, error);
+                           .arg(fileDescription, folder, reason);
     const QString text = why + QLatin1Char(' ') + tr("Start-up goes on as soon as the file can be saved.");
     // Once in the log, however long the user takes to mend it.
     if (text != m_problemText)
@@ -338,6 +369,16 @@ bool InitLoadController::writeStartUpFile(const QString& path, const QByteArray&
     setStartUpProblem(tr("Quavolin cannot start yet"), text);
     m_retryWriteIn = kWriteRetrySeconds;
     return false;
+}
+
+bool InitLoadController::hasStartUpFileComeBack(const QString& found)
+{
+    // Only a failed attempt gives the user time to bring a file back.
+    if (m_problemText.isEmpty() || found.isEmpty())
+        return false;
+    qCInfo(lcCore) << "found" << found << "after all";
+    setStartUpProblem({}, {});
+    return true;
 }
 
 bool InitLoadController::isWaitingToRetryWrite(float dt)

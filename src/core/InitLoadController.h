@@ -118,11 +118,18 @@ private:
     // A file that cannot be read is not damaged: it is left as it is and the run goes on with
     // the defaults, which no save writes over it.
     void runOnDefaultsBesideUnreadableSettings(const QString& path, const QString& error);
+    // A damaged settings file costs the user their progress flags: they are told, and where the
+    // file was kept (`keptAs`, "" when it could not be moved).
+    void tellDamagedSettings(const QString& path, const QString& keptAs);
     bool createIndexFile();
     // Creates a start-up file; a failure is shown on the start-up screen and logged once.
     bool writeStartUpFile(const QString& path, const QByteArray& bytes, const QString& fileDescription);
     // True while a failed write waits for its next attempt.
     bool isWaitingToRetryWrite(float dt);
+    // While start-up waits on a file it cannot create, the folder may come back with the user's
+    // own file in it (a drive mounted late, a copy restored), which a fresh one must not replace:
+    // true when `found` names one after a failed attempt, and the problem is over.
+    bool hasStartUpFileComeBack(const QString& found);
     void setStartUpProblem(const QString& title, const QString& text);
     // The library index is there: the pre-release test popup shows in a test build, then the
     // first screen is asked for.

@@ -94,13 +94,16 @@ protected:
 
     QString settingsPath() const { return dir.filePath("QuavolinAppSettings_Main.qvas"); }
 
+    // The file's bytes as the app writes them.
+    static QByteArray settingsBytes(const StoredAppSettingsRuntimeRep& rep)
+    {
+        return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(
+                   rep, true)
+            .toUtf8();
+    }
     void writeSettings(const QString& name, const StoredAppSettingsRuntimeRep& rep)
     {
-        ASSERT_TRUE(files::writeWholeFile(
-            dir.filePath(name),
-            StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(rep,
-                                                                                                       true)
-                .toUtf8()));
+        ASSERT_TRUE(files::writeWholeFile(dir.filePath(name), settingsBytes(rep)));
     }
 
     QTemporaryDir dir;
@@ -235,6 +238,8 @@ TEST_F(StartUp, ASettingsFileThatDoesNotParseIsKeptAsideAndReplaced)
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, StoredAppSettingsRuntimeRep{});
     EXPECT_EQ(files::readWholeFile(settingsPath() + ".broken").value_or(""), "{ not json");
     EXPECT_TRUE(files::exists(settingsPath()));
+    EXPECT_TRUE(notice.isActive()) << "the user is told why the welcome shows again";
+    EXPECT_TRUE(notice.text().contains(settingsPath() + ".broken")) << notice.text().toStdString();
 }
 
 TEST_F(StartUp, AfterKeepingADamagedSettingsFileAsideTheNextOneIsRead)
@@ -246,6 +251,22 @@ TEST_F(StartUp, AfterKeepingADamagedSettingsFileAsideTheNextOneIsRead)
     run();
     EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored);
     EXPECT_EQ(QDir(dir.path()).entryList({"*.qvas*"}, QDir::Files), QStringList({"A.qvas.broken", "B.qvas"}));
+}
+
+TEST_F(StartUp, ASettingsFileGoneBeforeItIsReadIsNotTakenForAnUnreadableOne)
+{
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    writeSettings("Gone.qvas", stored);
+    QObject::connect(&init, &InitLoadController::stateChanged, [&](S s) {
+        if (s == S::LoadingAppSett)
+            QFile::remove(dir.filePath("Gone.qvas"));
+    });
+    run();
+    EXPECT_FALSE(notice.isActive()) << notice.text().toStdString();
+    EXPECT_EQ(GlobalStatics::currActStorAppSettFilePath.toStdString(), settingsPath().toStdString())
+        << "a fresh one, as on a first launch";
+    EXPECT_TRUE(GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile());
 }
 
 // ---- which settings file is saved ----
@@ -271,6 +292,27 @@ TEST_F(StartUp, ChangesAreSavedToTheSettingsFileThatWasReadNotToAnotherBesideIt)
     EXPECT_EQ(stored->currUserSceneChangeCountBeforeRateRevPrompt, 4)
         << "the next launch reads what this one counted";
     EXPECT_EQ(files::readWholeFile(settingsPath()).value_or(""), otherBytes);
+}
+
+// A user who keeps the settings elsewhere and links them in keeps both the link and the file.
+TEST_F(StartUp, ASettingsFileThatIsALinkIsSavedThroughToWhereItPoints)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("Kept.qvas");
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    ASSERT_TRUE(files::writeWholeFile(target, settingsBytes(stored)));
+    ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+    runToTheFirstScreen(); // the first change of screen is counted and saved
+
+    EXPECT_TRUE(QFileInfo(settingsPath()).isSymLink()) << "the link is not replaced by a file";
+    const auto text = files::readWholeText(target);
+    ASSERT_TRUE(text);
+    const auto saved = StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isNotFirstRun);
+    EXPECT_EQ(saved->currUserSceneChangeCountBeforeRateRevPrompt, 1);
 }
 
 // ---- start-up files that cannot be written ----
@@ -312,7 +354,8 @@ TEST_P(UnwritableDataFolder, SaysWhatFailedRetriesOnceASecondQuietlyAndGoesOnOnc
         clock.step(kFrame);
     EXPECT_EQ(init.mainInitLoadContLoadState(), c.stuckIn);
     EXPECT_FALSE(init.startUpProblemTitle().isEmpty());
-    EXPECT_TRUE(init.startUpProblemText().contains(dir.path())) << init.startUpProblemText().toStdString();
+    EXPECT_EQ(init.startUpProblemText().count(dir.path()), 1)
+        << "the folder is named, once: " << init.startUpProblemText().toStdString();
     EXPECT_TRUE(init.startUpProblemText().contains(QLatin1String(c.namedInMessage)))
         << init.startUpProblemText().toStdString();
     EXPECT_EQ(log.warnings().filter("quavolin.core").size(), 1) << log.warnings().join('\n').toStdString();
@@ -360,7 +403,88 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const QString& d) {
                            QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                        },
-                       S::CreaAndPopAppSett, "settings file"}),
+                       S::CreaAndPopAppSett, "settings file"},
+        // A data folder that cannot be made, for root too.
+        UnwritableCase{
+            "FileWhereTheDataFolderBelongs",
+            [](const QString& d) { return QDir(d).removeRecursively() && files::writeWholeFile(d, {}); },
+            [](const QString& d) {
+                if (QFileInfo(d).isFile())
+                    QFile::remove(d);
+                QDir().mkpath(d);
+            },
+            S::CreaAndPopAppSett, "settings file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// While start-up waits, what stood in the way may go and the user's own files come in its place
+// (a drive mounted late, a folder restored from a copy): they are read, never written over.
+struct ComebackCase
+{
+    const char* what;
+    // Makes the data folder `d`, holding the user's settings or not, one that start-up cannot
+    // finish in.
+    void (*block)(const QString& d, const QByteArray& settings);
+    S stuckIn;
+    // Mends it, putting the user's files in.
+    void (*bringBack)(const QString& d, const QByteArray& settings, const QByteArray& index);
+    // What the folder holds once start-up has gone on.
+    QStringList folderAfter;
+};
+
+class DataFolderComesBack : public StartUp, public ::testing::WithParamInterface<ComebackCase>
+{
+};
+
+TEST_P(DataFolderComesBack, TheUsersFilesThatCameBackAreReadAndLeftAsTheyAre)
+{
+    const ComebackCase& c = GetParam();
+    platform.dataPath = dir.filePath("data");
+    StoredAppSettingsRuntimeRep stored;
+    stored.isNotFirstRun = true;
+    stored.currUserSceneChangeCountBeforeRateRevPrompt = 5;
+    const QByteArray settings = settingsBytes(stored);
+    const QByteArray index = "{\"entTypes\": [\"Track\"], \"trackTypeFileLocs\": [\"/music/a.wav\"], "
+                             "\"playlistTypeNames\": [\"\"]}";
+    c.block(platform.dataPath, settings);
+
+    init.Start();
+    stepUntil([&] { return !init.startUpProblemText().isEmpty(); });
+    ASSERT_EQ(init.mainInitLoadContLoadState(), c.stuckIn);
+    c.bringBack(platform.dataPath, settings, index);
+    stepUntil([&] { return init.mainInitLoadContLoadState() == S::LoadedAndInitialized; });
+
+    ASSERT_EQ(init.mainInitLoadContLoadState(), S::LoadedAndInitialized);
+    EXPECT_EQ(GlobalStatics::currActStorAppSettRuntRep, stored);
+    EXPECT_EQ(
+        QDir(platform.dataPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
+        c.folderAfter.join(' ').toStdString());
+    EXPECT_EQ(files::readWholeFile(platform.dataPath + "/" + c.folderAfter.value(0)).value_or(""), settings);
+    EXPECT_EQ(files::readWholeFile(platform.dataPath + "/" + c.folderAfter.value(1)).value_or(""), index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, DataFolderComesBack,
+    ::testing::Values(
+        ComebackCase{"MissingDataFolder",
+                     [](const QString&, const QByteArray&) {},
+                     S::CreaAndPopAppSett,
+                     [](const QString& d, const QByteArray& settings, const QByteArray& index) {
+                         ASSERT_TRUE(QDir().mkpath(d));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinAppSettings_Main.qvas", settings));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinTrackLib_Main.qvtl", index));
+                     },
+                     {"QuavolinAppSettings_Main.qvas", "QuavolinTrackLib_Main.qvtl"}},
+        ComebackCase{"FolderWhereTheIndexFileBelongs",
+                     [](const QString& d, const QByteArray& settings) {
+                         ASSERT_TRUE(folderAt(d + "/QuavolinTrackLib_Main.qvtl"));
+                         ASSERT_TRUE(files::writeWholeFile(d + "/QuavolinAppSettings_Main.qvas", settings));
+                     },
+                     S::CreaTrackLib,
+                     [](const QString& d, const QByteArray&, const QByteArray& index) {
+                         ASSERT_TRUE(QDir(d + "/QuavolinTrackLib_Main.qvtl").removeRecursively());
+                         ASSERT_TRUE(files::writeWholeFile(d + "/Restored.qvtl", index));
+                     },
+                     {"QuavolinAppSettings_Main.qvas", "Restored.qvtl"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // ---- a settings file that cannot be read ----

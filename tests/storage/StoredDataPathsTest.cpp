@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeftoverCase{"Playlist", "QuavolinTrackPlaylist_Friday set.qvtp.ZzZzZz", 120, true},
         LeftoverCase{"DigitsOfOlderQt", "QuavolinTrackLib_Main.qvtl.ab1234", 120, true},
         LeftoverCase{"YoungerThanAMinute", "QuavolinAppSettings_Main.qvas.IblzZF", 50, false},
+        // The clock was put back since: its age is unknown, so it may belong to a save in progress.
+        LeftoverCase{"ModifiedInTheFuture", "QuavolinAppSettings_Main.qvas.IblzZF", -3600, false},
+        // A track's configuration lives beside its audio, which may be in this folder too.
+        LeftoverCase{"TrackConfiguration", "Song.wav.qvtc.IblzZF", 120, false},
+        LeftoverCase{"CopyKeptBeforeRelocating", "QuavolinTrackLib_Main.qvtl.before-relocate", 120, false},
         LeftoverCase{"DamagedFileKeptAside", "QuavolinAppSettings_Main.qvas.broken", 120, false},
         LeftoverCase{"OurFileItself", "QuavolinAppSettings_Main.qvas", 120, false},
         LeftoverCase{"FiveLetters", "QuavolinAppSettings_Main.qvas.IblzZ", 120, false},

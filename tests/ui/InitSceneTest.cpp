@@ -113,7 +113,9 @@ protected:
                           "property bool targPreRelTestInitVarPopupAct: false\n"
                           "property int oks: 0\n"
                           "function pressPreRelTestInitVarPopupOKButton() { oks++ }");
+        // The intro at its end, as when start-up has something to say.
         intro.play();
+        clock.step(0.f); // prepared
         clock.step(kIntroLength);
         show(QStringLiteral("init/InitScene.qml"),
              {{QStringLiteral("intro"), QVariant::fromValue<QObject*>(&intro)},
@@ -199,6 +201,31 @@ TEST_P(InitSceneCardTest, ThePreReleaseTestPopupIsConfirmedByKeyboardOrPointer)
 
     startUp->setProperty("targPreRelTestInitVarPopupAct", false);
     EXPECT_TRUE(waitFor([&] { return !item("preRelTestPopup")->isVisible(); }));
+}
+
+// A card shorter than the intro's picture would leave its edges peeking out above and below,
+// cut off like a fault: around a card there is the plain dimmed backdrop alone.
+TEST_P(InitSceneCardTest, AroundACardNothingOfTheIntroShows)
+{
+    startUp->setProperty("startUpProblemTitle", QStringLiteral("Quavolin cannot start yet"));
+    startUp->setProperty("startUpProblemText", QStringLiteral("Move or rename that folder."));
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("startUpProblem"); }));
+    QTest::qWait(300); // the intro fades away under it
+    screenshot(QStringLiteral("init-short-problem-") + sizeName());
+    QQuickItem* card = in("startUpProblem", "modalCardFrame");
+    const QRect cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                              .toAlignedRect()
+                              .adjusted(-2, -2, 2, 2);
+    const QImage picture = window.grabWindow();
+    const QColor backdrop = picture.pixelColor(0, 0);
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!cardBox.contains(x, y) && picture.pixelColor(x, y) != backdrop)
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels around the card that are not the backdrop";
 }
 
 INSTANTIATE_TEST_SUITE_P(

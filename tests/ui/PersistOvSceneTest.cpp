@@ -91,14 +91,15 @@ protected:
             notice = standIn("property bool isActive: false\n"
                              "property string title\n"
                              "property string text\n"
+                             "property string actionLabel\n"
                              "property int dismissed: 0\n"
                              "function dismiss() { dismissed++; isActive = false }");
         }
-        QVariantMap properties{{QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
-                               {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
-                               {QStringLiteral("notice"), QVariant::fromValue(notice)},
-                               {QStringLiteral("preRelTestMark"),
-                                QVariant::fromValue(withServices ? preRelTestMark : nullptr)}};
+        QVariantMap properties{
+            {QStringLiteral("loadOverlay"), QVariant::fromValue(loadOverlay)},
+            {QStringLiteral("navigation"), QVariant::fromValue(navigation)},
+            {QStringLiteral("notice"), QVariant::fromValue(notice)},
+            {QStringLiteral("preRelTestMark"), QVariant::fromValue(withServices ? preRelTestMark : nullptr)}};
         if (folderDialog)
             properties.insert(QStringLiteral("folderDialog"), QVariant::fromValue(folderDialog));
         show(QStringLiteral("overlay/PersistOvScene.qml"), properties);
@@ -285,6 +286,59 @@ TEST_F(PersistOvSceneTest, ALongNoticeInTheSmallestWindowScrollsToItsButton)
     screenshot(QStringLiteral("overlay-long-notice-360x360"));
     click("noticeOkButton");
     EXPECT_EQ(notice->property("dismissed").toInt(), 1);
+}
+
+// A notice blocks the pointer, so it takes the keyboard too: keys never reach the screen below
+// while it is up, Tab stays on its buttons, and the keyboard goes back where it was after it.
+TEST_F(PersistOvSceneTest, NoticeTakesTheKeyboardWhileUpAndGivesItBack)
+{
+    QQuickItem* below = showInline(R"qml(
+        import QtQuick
+        Item {
+            property int keys: 0
+            Item {
+                objectName: "focusedBelow"
+                focus: true
+                activeFocusOnTab: true
+                Keys.onPressed: parent.keys++
+            }
+        }
+    )qml");
+    showOverlay();
+    notice->setProperty("title", QStringLiteral("A folder is missing"));
+    notice->setProperty("text", QStringLiteral("12 tracks are on /media/stick/Music."));
+    notice->setProperty("actionLabel", QStringLiteral("Locate folder…"));
+    item("focusedBelow")->forceActiveFocus();
+    notice->setProperty("isActive", true);
+    ASSERT_TRUE(waitFor([&] { return isFullyShown("noticePopup"); }));
+
+    QQuickItem* ok = item("noticeOkButton");
+    QQuickItem* action = item("noticeActionButton");
+    EXPECT_TRUE(ok->hasActiveFocus()) << "the keyboard is on OK";
+    EXPECT_TRUE(ok->property("visualFocus").toBool()) << "with its ring";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(action->hasActiveFocus());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(ok->hasActiveFocus()) << "Tab goes round the notice's buttons";
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    EXPECT_TRUE(action->hasActiveFocus());
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    EXPECT_TRUE(ok->hasActiveFocus());
+    EXPECT_EQ(below->property("keys").toInt(), 0) << "no key reached the screen below";
+
+    // The next notice in the queue, without an action, while the keyboard was on the action.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(action->hasActiveFocus());
+    notice->setProperty("text", QStringLiteral("The library index was made again."));
+    notice->setProperty("actionLabel", QString());
+    EXPECT_TRUE(ok->hasActiveFocus()) << "the keyboard is on the next notice's OK";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(ok->hasActiveFocus()) << "OK alone keeps the keyboard";
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(notice->property("dismissed").toInt(), 1);
+    EXPECT_EQ(below->property("keys").toInt(), 0);
+    EXPECT_TRUE(item("focusedBelow")->hasActiveFocus()) << "the keyboard is back where it was";
 }
 
 // The folder dialog opens on the bridge's request with its texts and folder, and hands back

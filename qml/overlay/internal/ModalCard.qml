@@ -60,22 +60,30 @@ FadingLayer {
         }
     }
 
-    // A control reached by keyboard in a scrolling card comes into view.
+    // The control that has the keyboard in a scrolling card is in view: when it is reached by
+    // keyboard, and when the card shows or starts to scroll with the keyboard already on it.
+    function revealActiveFocus() {
+        const item = root.Window.activeFocusItem;
+        let up = item;
+        while (up && up !== body)
+            up = up.parent;
+        if (!up || !scroll.interactive)
+            return;
+        const top = item.mapToItem(body, 0, 0).y;
+        if (top < scroll.contentY)
+            scroll.contentY = top;
+        else if (top + item.height > scroll.contentY + scroll.height)
+            scroll.contentY = Math.min(top + item.height - scroll.height, scroll.contentHeight - scroll.height);
+    }
+    onShownChanged: Qt.callLater(revealActiveFocus)
+    Connections {
+        target: scroll
+        function onInteractiveChanged() { Qt.callLater(root.revealActiveFocus) }
+        function onHeightChanged() { Qt.callLater(root.revealActiveFocus) }
+    }
     Connections {
         target: root.Window.window
-        enabled: root.shown && scroll.interactive
-        function onActiveFocusItemChanged() {
-            const item = root.Window.activeFocusItem;
-            let up = item;
-            while (up && up !== body)
-                up = up.parent;
-            if (!up)
-                return;
-            const top = item.mapToItem(body, 0, 0).y;
-            if (top < scroll.contentY)
-                scroll.contentY = top;
-            else if (top + item.height > scroll.contentY + scroll.height)
-                scroll.contentY = Math.min(top + item.height - scroll.height, scroll.contentHeight - scroll.height);
-        }
+        enabled: root.shown
+        function onActiveFocusItemChanged() { root.revealActiveFocus() }
     }
 }

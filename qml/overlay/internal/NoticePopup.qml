@@ -13,9 +13,8 @@ ModalCard {
     property string actionLabel
     // False for a notice that goes away by itself once what it says is mended.
     property bool offersOk: true
-    // Puts the keyboard on OK, with its focus ring, as the notice shows: for a screen where
-    // nothing else takes keys.
-    property bool focusesOkWhenShown: false
+    // Where the keyboard was before the notice took it; guarded, so null once that item is gone.
+    property Item focusBeforeShown: null
 
     signal okClicked
     signal actionClicked
@@ -52,8 +51,24 @@ ModalCard {
         height: 8 * root.px
         visible: root.offersOk || root.actionLabel.length > 0
     }
+    // The notice keeps the pointer from what lies below, so it keeps the keyboard too: on OK,
+    // with its ring, while it is up, and back where it was once it goes.
     onShownChanged: {
-        if (shown && focusesOkWhenShown)
+        if (!offersOk)
+            return;
+        if (shown) {
+            focusBeforeShown = Window.activeFocusItem;
+            okButton.forceActiveFocus(Qt.TabFocusReason);
+        } else if (focusBeforeShown) {
+            if (okButton.activeFocus || actionButton.activeFocus)
+                focusBeforeShown.forceActiveFocus(Qt.OtherFocusReason);
+            focusBeforeShown = null;
+        }
+    }
+    // The next notice in the queue comes in place of this one: the keyboard is on its OK, even
+    // if it was on an action button that the next one does not have.
+    onTextChanged: {
+        if (shown && offersOk)
             okButton.forceActiveFocus(Qt.TabFocusReason);
     }
 
@@ -65,11 +80,15 @@ ModalCard {
             Layout.fillWidth: true
         }
         PanelButton {
+            id: actionButton
             objectName: "noticeActionButton"
             visible: root.actionLabel.length > 0
             Layout.minimumWidth: 120 * root.px
             px: root.px
             text: root.actionLabel
+            // Tab goes round the notice's own buttons, never to the screen below.
+            KeyNavigation.tab: okButton
+            KeyNavigation.backtab: okButton
             onClicked: root.actionClicked()
         }
         PanelButton {
@@ -79,6 +98,8 @@ ModalCard {
             Layout.minimumWidth: 120 * root.px
             px: root.px
             primary: true
+            KeyNavigation.tab: actionButton.visible ? actionButton : okButton
+            KeyNavigation.backtab: actionButton.visible ? actionButton : okButton
             text: qsTr("OK")
             onClicked: root.okClicked()
         }
