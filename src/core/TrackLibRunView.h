@@ -25,7 +25,9 @@ class TrackLibRunView : public QObject, public StoredTrackLibObserver
 public:
     struct Services
     {
-        Platform* platform = nullptr;
+        // Where the library lies.
+        Platform& platform;
+        // Tells what the reads found; may be null (nothing is told then).
         NoticeController* notice = nullptr;
         // Where the user shows a missing folder; may be null (no "Locate folder…" then).
         FolderChoiDialog* folderDialog = nullptr;

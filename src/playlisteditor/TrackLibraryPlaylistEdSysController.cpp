@@ -6,16 +6,15 @@
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/OpenPickers.h"
 #include "pickers/QuickTrackLibController.h"
 #include "playlisteditor/TrackLibraryPlaylistEdLog.h"
+#include "playlisteditor/TrackLibraryPlaylistEdTrackRowReader.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/TagsText.h"
-#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
-
-#include <QFileInfo>
 
 namespace quavolin {
 
@@ -26,11 +25,6 @@ using Row = TrackLibraryPlaylistEdTrackListModel::TracLibPlayEdEntEdListRep;
 using NameVerdict = TrackLibraryPlaylistEdStore::NameVerdict;
 using SaveOutcome = TrackLibraryPlaylistEdStore::SaveOutcome;
 
-QString dataDir()
-{
-    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
-}
-
 void tell(const QString& title, const QString& text)
 {
     if (NoticeController* notice = GlobalStatics::targNoticeController)
@@ -40,7 +34,7 @@ void tell(const QString& title, const QString& text)
 } // namespace
 
 TrackLibraryPlaylistEdSysController::TrackLibraryPlaylistEdSysController(Services services, QObject* parent)
-    : QObject(parent), m_s(services), m_store(StoredTrackLibAccess(dataDir())), m_explRoutes([this] {
+    : QObject(parent), m_s(services), m_store(services.libRunView.access()), m_explRoutes([this] {
           return TrackLibraryPlaylistEdExplRoutes::Scene{
               m_rows.rowCount() > 0, MainCanvasLink::find(m_s.tags) != nullptr, m_canvas.isPortrait()};
       })
@@ -72,9 +66,10 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     if (m_isInitialized)
         return;
     StoredFileReadReport report;
+    // The file, not the entry's text: the library's text leaves out the tracks on folders that
+    // are away in this run, and saving the rows made from it would drop them for good.
     const std::optional<TrackLibraryPlaylistConfig> playlist =
-        TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(
-            input.playlistTypePlaylistQVTPCont, &report);
+        access().ReadPlaylist(input.playlistTypeName, &report);
     if (!playlist) {
         // The library lists only setlists it could read; this one changed since.
         qCWarning(lcPlaylistEd) << "cannot read the setlist" << input.playlistTypeName << ":" << report.error;
@@ -88,6 +83,7 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     applyLayout();
     m_currGenTrackLibPlayConf = *playlist;
     m_currTrackLibEntInf = input;
+    m_isPlaylistFileDamaged = report.damaged;
     m_initialPlaylistNameForChanRevert = playlist->targName;
 
     m_nameLabel = playlist->targName;
@@ -99,10 +95,11 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     m_tagsInputText = m_tagsLabel;
     emit descriptionChanged();
 
+    TrackLibraryPlaylistEdTrackRowReader reader(access());
     QList<Row> rows;
     rows.reserve(playlist->targTrackFileLocPaths.size());
     for (const QString& path : playlist->targTrackFileLocPaths)
-        rows.append(ReadTrackRow(path));
+        rows.append(reader.Read(path));
     m_rows.setRows(std::move(rows));
     UpdateListHeight();
 
@@ -113,16 +110,9 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     ChangeCurrUISectChoi(Sect::Description);
 }
 
-// A row whose configuration cannot be read keeps its track: saving must never drop a song
-// from the setlist because its settings are damaged.
-Row TrackLibraryPlaylistEdSysController::ReadTrackRow(const QString& path) const
+StoredTrackLibAccess TrackLibraryPlaylistEdSysController::access() const
 {
-    QString error;
-    if (const std::optional<TrackLibraryEntryInfo> track =
-            StoredTrackLibAccess(dataDir()).FillTrackEntry(path, &error))
-        return {track->trackTypeName, path, false};
-    qCWarning(lcPlaylistEd) << "cannot read the settings of" << path << ":" << error;
-    return {QFileInfo(path).fileName(), path, true};
+    return m_s.libRunView.access();
 }
 
 void TrackLibraryPlaylistEdSysController::UpdateListHeight()
@@ -318,7 +308,7 @@ void TrackLibraryPlaylistEdSysController::SubmitNewPendTrackListEntFromTrackLib(
     // A track is held at most once: a second choice of it adds nothing.
     if (!m_isInitialized || input.isEmpty() || m_rows.paths().contains(input))
         return;
-    m_rows.append(ReadTrackRow(input));
+    m_rows.append(TrackLibraryPlaylistEdTrackRowReader(access()).Read(input));
     UpdateListHeight();
     m_explRoutes.OfferOnTrackAdded();
 }
@@ -384,8 +374,9 @@ void TrackLibraryPlaylistEdSysController::SaveTrackLibPlayConfAndExit()
     }
     const TrackLibraryPlaylistConfig playlist = BuildPlaylistFromScreen();
     const TrackLibraryPlaylistEdStore::SaveResult result =
-        m_hasChangedPlaylistName ? m_store.SaveRenamed(m_initialPlaylistNameForChanRevert, playlist)
-                                 : m_store.SaveUnderSameName(playlist);
+        m_hasChangedPlaylistName
+            ? m_store.SaveRenamed(m_initialPlaylistNameForChanRevert, playlist, m_isPlaylistFileDamaged)
+            : m_store.SaveUnderSameName(playlist, m_isPlaylistFileDamaged);
     if (!result.ok()) {
         tellSaveFailure(result);
         return;
@@ -506,14 +497,23 @@ void TrackLibraryPlaylistEdSysController::leave(SceneChangeContNewSceneDirective
 
 // ---- Back from the background ------------------------------------------------------------------
 
-bool TrackLibraryPlaylistEdSysController::hasVanishedFile() const
+// A track on a folder that is away has not vanished: its row stays, with its mark, and is
+// saved with the rest; leaving for it would bring the user back here to the same row at every
+// return. A folder that came back, or went, shows in the rows' names and marks.
+bool TrackLibraryPlaylistEdSysController::hasVanishedFile()
 {
-    for (const Row& row : m_rows.rows()) {
-        if (!files::exists(row.entFilePath) ||
-            !files::exists(StoredDataPaths::trackConfigFile(row.entFilePath)))
+    const StoredTrackLibAccess library = access();
+    if (!files::exists(StoredDataPaths::playlistFile(library.dataDir(), m_currTrackLibEntInf.playlistTypeName)))
+        return true;
+    TrackLibraryPlaylistEdTrackRowReader reader(library);
+    const QStringList paths = m_rows.paths();
+    for (const QString& path : paths) {
+        if (reader.IsGone(path))
             return true;
     }
-    return !files::exists(StoredDataPaths::playlistFile(dataDir(), m_currTrackLibEntInf.playlistTypeName));
+    for (int i = 0; i < paths.size(); ++i)
+        m_rows.replace(i, reader.Read(paths[i]));
+    return false;
 }
 
 void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)

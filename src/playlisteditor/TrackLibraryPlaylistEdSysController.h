@@ -25,6 +25,8 @@
 
 namespace quavolin {
 
+class TrackLibRunView;
+
 // The playlist editor: one setlist's name, tags, two thumbnails and ordered tracks, held on
 // screen until the user saves. It writes only the setlist's file and, on a rename, the
 // setlist's entries of the library index; removing the setlist is the library's to do.
@@ -85,6 +87,8 @@ public:
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // Every read and write of the library goes through it.
+        TrackLibRunView& libRunView;
     };
 
     explicit TrackLibraryPlaylistEdSysController(Services services, QObject* parent = nullptr);
@@ -191,8 +195,7 @@ signals:
 private:
     void step(float dt);
     void applyLayout();
-    [[nodiscard]] TrackLibraryPlaylistEdTrackListModel::TracLibPlayEdEntEdListRep
-    ReadTrackRow(const QString& path) const;
+    [[nodiscard]] StoredTrackLibAccess access() const;
     void UpdateListHeight();
     void CloseDescPopups();
     void SetNameConflict(const QString& text);
@@ -201,7 +204,8 @@ private:
     [[nodiscard]] TrackLibraryPlaylistConfig BuildPlaylistFromScreen() const;
     void tellSaveFailure(const TrackLibraryPlaylistEdStore::SaveResult& result);
     void onForegroundChanged(bool inForeground);
-    [[nodiscard]] bool hasVanishedFile() const;
+    // Also shows again what every row's files say now.
+    [[nodiscard]] bool hasVanishedFile();
     void leaveWhenFree();
     void leave(SceneChangeContNewSceneDirective directive, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
@@ -218,6 +222,8 @@ private:
 
     TrackLibraryPlaylistConfig m_currGenTrackLibPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;
+    // The setlist's file was read damaged: a copy of it is kept before it is saved over.
+    bool m_isPlaylistFileDamaged = false;
     QString m_initialPlaylistNameForChanRevert;
     bool m_hasChangedPlaylistName = false;
     // What the screen would store as it was opened, to tell whether leaving loses anything.

@@ -26,6 +26,8 @@ class FakeScreen : public QObject,
 {
 public:
     QStringList calls;
+    // The entry the last initialiser that takes one was handed.
+    TrackLibraryEntryInfo lastEntry;
     std::function<void(FakeScreen&)> onInit;
 
     void record(const QString& call)
@@ -33,6 +35,11 @@ public:
         calls << call;
         if (onInit)
             onInit(*this);
+    }
+    void record(const QString& call, const TrackLibraryEntryInfo& entry)
+    {
+        lastEntry = entry;
+        record(call);
     }
     void InitTrackLibrary() override { record("InitTrackLibrary"); }
     void InitTrackLibWithRemSpecTracAfter(const QString& p) override { record("RemTrack " + p); }
@@ -45,21 +52,30 @@ public:
         record(QString("SubPlaylist %1 %2").arg(c.targName).arg(stay));
     }
     void InitTrackLibWithRemSpecPlaylistAfter(const QString& n) override { record("RemPlaylist " + n); }
-    void InitTrackPlay(const TrackLibraryEntryInfo& e) override { record("InitTrackPlay " + e.trackTypeName); }
+    void InitTrackPlay(const TrackLibraryEntryInfo& e) override { record("InitTrackPlay " + e.trackTypeName, e); }
     void InitTrackPlayFromTrackLibPlaylist(const TrackLibraryEntryInfo& e, int offset) override
     {
-        record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset));
+        record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset), e);
     }
-    void InitTrackPlayFromEditorPreview(const TrackLibraryEntryInfo& e) override { record("Preview " + e.trackTypeName); }
-    void InitTrackPlayForSampleTrack(const TrackLibraryEntryInfo& e) override { record("Sample " + e.trackTypeName); }
-    void InitTrackPlayConfEd(const TrackLibraryEntryInfo& e) override { record("InitTrackPlayConfEd " + e.trackTypeName); }
+    void InitTrackPlayFromEditorPreview(const TrackLibraryEntryInfo& e) override
+    {
+        record("Preview " + e.trackTypeName, e);
+    }
+    void InitTrackPlayForSampleTrack(const TrackLibraryEntryInfo& e) override
+    {
+        record("Sample " + e.trackTypeName, e);
+    }
+    void InitTrackPlayConfEd(const TrackLibraryEntryInfo& e) override
+    {
+        record("InitTrackPlayConfEd " + e.trackTypeName, e);
+    }
     void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& e) override
     {
-        record("InitTrackPlayConfEdSampleTrackAlt " + e.trackTypeName);
+        record("InitTrackPlayConfEdSampleTrackAlt " + e.trackTypeName, e);
     }
     void InitTrackLibraryPlaylistEd(const TrackLibraryEntryInfo& e) override
     {
-        record("InitTrackLibraryPlaylistEd " + e.playlistTypeName);
+        record("InitTrackLibraryPlaylistEd " + e.playlistTypeName, e);
     }
     void EnableShouldStartAtTrackOrPlaylistChoiSect() override { calls << "EnableShouldStartAtTrackOrPlaylistChoiSect"; }
     void InitContWizard() override { record("InitContWizard"); }
