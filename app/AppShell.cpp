@@ -135,7 +135,8 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));
-    m_screens.define(SceneNames::trackLibPlaylistEd(), TrackLibraryPlaylistEdScene::definition(m_clock, m_tags, m_libRunView));
+    m_screens.define(SceneNames::trackLibPlaylistEd(),
+                     TrackLibraryPlaylistEdScene::definition(m_clock, m_tags, m_libRunView));
 }
 
 QVariantMap AppShell::overlayServices()

@@ -17,7 +17,8 @@ public:
     TrackLibraryPlaylistEdScene() = delete;
 
     [[nodiscard]] static QUrl qmlUrl();
-    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags, TrackLibRunView& libRunView);
+    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags,
+                                                    TrackLibRunView& libRunView);
 };
 
 } // namespace quavolin

@@ -72,8 +72,8 @@ TrackLibraryPlaylistEdStore::SaveUnderSameName(const TrackLibraryPlaylistConfig&
 }
 
 TrackLibraryPlaylistEdStore::SaveResult
-TrackLibraryPlaylistEdStore::SaveRenamed(const QString& initialName, const TrackLibraryPlaylistConfig& playlist,
-                                         bool overDamaged) const
+TrackLibraryPlaylistEdStore::SaveRenamed(const QString& initialName,
+                                         const TrackLibraryPlaylistConfig& playlist, bool overDamaged) const
 {
     const QString& newName = playlist.targName;
     QString error;

@@ -58,8 +58,8 @@ public:
     // Writes the file of the new `playlist.targName`, renames every index entry of
     // `initialName`, then deletes the old file, unless the two names are one file (a case-only
     // rename on a case-insensitive file system). A failed step undoes the ones before it.
-    [[nodiscard]] SaveResult SaveRenamed(const QString& initialName, const TrackLibraryPlaylistConfig& playlist,
-                                         bool overDamaged) const;
+    [[nodiscard]] SaveResult SaveRenamed(const QString& initialName,
+                                         const TrackLibraryPlaylistConfig& playlist, bool overDamaged) const;
 
 private:
     StoredTrackLibAccess m_access;

@@ -503,7 +503,8 @@ void TrackLibraryPlaylistEdSysController::leave(SceneChangeContNewSceneDirective
 bool TrackLibraryPlaylistEdSysController::hasVanishedFile()
 {
     const StoredTrackLibAccess library = access();
-    if (!files::exists(StoredDataPaths::playlistFile(library.dataDir(), m_currTrackLibEntInf.playlistTypeName)))
+    if (!files::exists(
+            StoredDataPaths::playlistFile(library.dataDir(), m_currTrackLibEntInf.playlistTypeName)))
         return true;
     TrackLibraryPlaylistEdTrackRowReader reader(library);
     const QStringList paths = m_rows.paths();

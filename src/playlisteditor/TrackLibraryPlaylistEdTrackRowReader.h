@@ -16,7 +16,9 @@ class TrackLibraryPlaylistEdTrackRowReader
 public:
     using Row = TrackLibraryPlaylistEdTrackListModel::TracLibPlayEdEntEdListRep;
 
-    explicit TrackLibraryPlaylistEdTrackRowReader(StoredTrackLibAccess access) : m_access(std::move(access)) {}
+    explicit TrackLibraryPlaylistEdTrackRowReader(StoredTrackLibAccess access) : m_access(std::move(access))
+    {
+    }
 
     [[nodiscard]] Row Read(const QString& audioPath);
     // A file of the track is gone from a folder that is there; a folder that is away is no loss.

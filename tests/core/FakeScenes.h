@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/ScreenInitialisers.h"
 #include "core/SceneChangeContTypes.h"
+#include "core/ScreenInitialisers.h"
 #include "engine/FrameClock.h"
 #include "engine/SceneLoader.h"
 #include "engine/Tags.h"
@@ -52,7 +52,10 @@ public:
         record(QString("SubPlaylist %1 %2").arg(c.targName).arg(stay));
     }
     void InitTrackLibWithRemSpecPlaylistAfter(const QString& n) override { record("RemPlaylist " + n); }
-    void InitTrackPlay(const TrackLibraryEntryInfo& e) override { record("InitTrackPlay " + e.trackTypeName, e); }
+    void InitTrackPlay(const TrackLibraryEntryInfo& e) override
+    {
+        record("InitTrackPlay " + e.trackTypeName, e);
+    }
     void InitTrackPlayFromTrackLibPlaylist(const TrackLibraryEntryInfo& e, int offset) override
     {
         record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset), e);
@@ -77,7 +80,10 @@ public:
     {
         record("InitTrackLibraryPlaylistEd " + e.playlistTypeName, e);
     }
-    void EnableShouldStartAtTrackOrPlaylistChoiSect() override { calls << "EnableShouldStartAtTrackOrPlaylistChoiSect"; }
+    void EnableShouldStartAtTrackOrPlaylistChoiSect() override
+    {
+        calls << "EnableShouldStartAtTrackOrPlaylistChoiSect";
+    }
     void InitContWizard() override { record("InitContWizard"); }
     void InitAppSettMod() override { record("InitAppSettMod"); }
 };
@@ -123,7 +129,8 @@ public:
     std::shared_ptr<SceneOperation> UnloadSceneAsync(const QString& name) override
     {
         log << "unload " + name;
-        const auto it = std::find_if(screens.begin(), screens.end(), [&](const auto& s) { return s.first == name; });
+        const auto it =
+            std::find_if(screens.begin(), screens.end(), [&](const auto& s) { return s.first == name; });
         if (it != screens.end()) {
             delete it->second.data();
             screens.erase(it);

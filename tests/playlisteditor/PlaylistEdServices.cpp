@@ -18,7 +18,8 @@ namespace {
 SceneDefinition standInPlayer(const QString& folder)
 {
     const QString qml = folder + QStringLiteral("/StandInPlayer.qml");
-    EXPECT_TRUE(files::writeWholeFile(qml, "import QtQuick\nItem { required property QtObject controller }\n"));
+    EXPECT_TRUE(
+        files::writeWholeFile(qml, "import QtQuick\nItem { required property QtObject controller }\n"));
     SceneDefinition d;
     d.qmlUrl = QUrl::fromLocalFile(qml);
     d.controllerTag = SceneNames::controllerTag(SceneNames::trackPlay());

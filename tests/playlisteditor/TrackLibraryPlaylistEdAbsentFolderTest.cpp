@@ -66,7 +66,8 @@ protected:
         lib->EntryPopupPlay();
         s.settle();
         fakes::FakeScreen* player = s.player();
-        return player ? player->lastEntry.playlistTypeAudFileLocPaths : QStringList{QStringLiteral("(not played)")};
+        return player ? player->lastEntry.playlistTypeAudFileLocPaths
+                      : QStringList{QStringLiteral("(not played)")};
     }
 
     LogCatcher log;
@@ -77,15 +78,18 @@ protected:
 
 TEST_F(PlaylistEdAbsentFolder, TheHiddenTrackIsARowNamedAfterItsFileWithItsMark)
 {
-    EXPECT_EQ(shownRows(), (QList<std::pair<QString, Mark>>{{"away.wav", Mark::FolderAbsent}, {"Home", Mark::None}}));
+    EXPECT_EQ(shownRows(),
+              (QList<std::pair<QString, Mark>>{{"away.wav", Mark::FolderAbsent}, {"Home", Mark::None}}));
     const QQuickItem* row = s.shown.item("trackRow0");
     ASSERT_NE(row, nullptr);
     const auto* mark = row->findChild<QQuickItem*>(QStringLiteral("markLabelLargeWidVar"));
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_EQ(mark->property("text").toString(), QStringLiteral("Its folder is missing; it stays in the setlist."));
-    const auto* otherMark =
-        s.shown.item("trackRow1")->findChild<QQuickItem*>(QStringLiteral("markLabelLargeWidVar"));
+    EXPECT_EQ(mark->property("text").toString(),
+              QStringLiteral("Its folder is missing; it stays in the setlist."));
+    const QQuickItem* otherRow = s.shown.item("trackRow1");
+    ASSERT_NE(otherRow, nullptr);
+    const auto* otherMark = otherRow->findChild<QQuickItem*>(QStringLiteral("markLabelLargeWidVar"));
     ASSERT_NE(otherMark, nullptr);
     EXPECT_FALSE(otherMark->isVisible());
     EXPECT_FALSE(ed->hasUnsavedChanges()) << "the file's tracks are what was opened";
@@ -105,7 +109,8 @@ void PrintTo(const SaveCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class PlaylistEdAbsentFolderSave : public PlaylistEdAbsentFolder, public ::testing::WithParamInterface<SaveCase>
+class PlaylistEdAbsentFolderSave : public PlaylistEdAbsentFolder,
+                                   public ::testing::WithParamInterface<SaveCase>
 {
 protected:
     [[nodiscard]] QStringList paths(const QStringList& keys) const
@@ -155,10 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Saturday",
                  {"away", "home"}},
-        SaveCase{"HiddenTrackMovedDown",
-                 [](TrackLibraryPlaylistEdSysController& ed, const QString&) { ed.MoveTrackListEntDownOne(0); },
-                 "Friday",
-                 {"home", "away"}},
+        SaveCase{
+            "HiddenTrackMovedDown",
+            [](TrackLibraryPlaylistEdSysController& ed, const QString&) { ed.MoveTrackListEntDownOne(0); },
+            "Friday",
+            {"home", "away"}},
         SaveCase{"TrackAdded",
                  [](TrackLibraryPlaylistEdSysController& ed, const QString& extra) {
                      ed.SubmitNewPendTrackListEntFromTrackLib(extra);

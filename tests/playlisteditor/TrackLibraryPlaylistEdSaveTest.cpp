@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace quavolin;
 
@@ -290,7 +291,13 @@ struct DamagedSetlistCase
     const char* renameTo;
 };
 
-class PlaylistEdDamagedSetlist : public PlaylistEdSave, public ::testing::WithParamInterface<DamagedSetlistCase>
+void PrintTo(const DamagedSetlistCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class PlaylistEdDamagedSetlist : public PlaylistEdSave,
+                                 public ::testing::WithParamInterface<DamagedSetlistCase>
 {
 };
 
@@ -299,10 +306,11 @@ TEST_P(PlaylistEdDamagedSetlist, IsKeptAsideBeforeTheSaveReplacesIt)
     QStringList quoted;
     for (const QString& t : tracks)
         quoted << QLatin1Char('"') + t + QLatin1Char('"');
-    const QByteArray damaged = QStringLiteral("{\"targNameStringText\": \"Friday\", \"targTagsStringTexts\": 7, "
-                                              "\"targTrackFileLocPathsStringTexts\": [%1]}")
-                                   .arg(quoted.join(QLatin1Char(',')))
-                                   .toUtf8();
+    const QByteArray damaged =
+        QStringLiteral("{\"targNameStringText\": \"Friday\", \"targTagsStringTexts\": 7, "
+                       "\"targTrackFileLocPathsStringTexts\": [%1]}")
+            .arg(quoted.join(QLatin1Char(',')))
+            .toUtf8();
     const QString fridayPath = s.playlistPath(QStringLiteral("Friday"));
     ASSERT_TRUE(files::writeWholeFile(fridayPath, damaged));
     TrackLibraryPlaylistEdSysController* ed = open();

@@ -310,7 +310,8 @@ TEST_F(PlaylistEdTrackList, ASetlistThatCannotBeReadLeadsBackToTheLibraryWithANo
     s.settle();
     EXPECT_EQ(s.shownScene(), SceneNames::trackLibrary());
     EXPECT_TRUE(s.notice.isActive());
-    EXPECT_EQ(files::readWholeFile(s.playlistPath(QStringLiteral("Friday"))), cut) << "its file is left alone";
+    EXPECT_EQ(files::readWholeFile(s.playlistPath(QStringLiteral("Friday"))), cut)
+        << "its file is left alone";
 }
 
 } // namespace
