@@ -85,11 +85,11 @@ TrackLibraryPlaylistEdStore::SaveRenamed(const QString& initialName,
 
     const QString oldPath = StoredDataPaths::playlistFile(m_access.dataDir(), initialName);
     const QString newPath = StoredDataPaths::playlistFile(m_access.dataDir(), newName);
-    // A file of a setlist that left the library (or the old file itself, on a case-insensitive
-    // file system) may stand at the new name: kept to be put back if the index cannot follow.
     if (overDamaged && files::exists(oldPath) && files::keepDamagedAside(oldPath).isEmpty())
         return {Outcome::PlaylistNotWritten,
                 QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(oldPath)};
+    // A file of a setlist that left the library (or the old file itself, on a case-insensitive
+    // file system) may stand at the new name: kept to be put back if the index cannot follow.
     std::optional<QByteArray> before;
     if (QFileInfo(newPath).isFile()) {
         before = files::readWholeFile(newPath, &error);

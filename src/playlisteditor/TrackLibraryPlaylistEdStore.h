@@ -49,8 +49,8 @@ public:
     // always; another only when no playlist of the index has it and the name rule allows it.
     [[nodiscard]] NameCheck CheckName(const QString& name, const QString& initialName) const;
 
-    // `overDamaged`: the setlist's file was read damaged, so a copy of it is kept aside
-    // (StoredFileWrite) before it is replaced or deleted.
+    // `overDamaged` (both saves): the setlist's file was read damaged, so a copy of it is kept
+    // aside before it is replaced or deleted.
 
     // Replaces the file of `playlist.targName`.
     [[nodiscard]] SaveResult SaveUnderSameName(const TrackLibraryPlaylistConfig& playlist,

@@ -12,7 +12,6 @@
 #include "pickers/OpenPickers.h"
 #include "pickers/QuickTrackLibController.h"
 #include "playlisteditor/TrackLibraryPlaylistEdLog.h"
-#include "playlisteditor/TrackLibraryPlaylistEdTrackRowReader.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/TagsText.h"
 
@@ -499,21 +498,16 @@ void TrackLibraryPlaylistEdSysController::leave(SceneChangeContNewSceneDirective
 
 // A track on a folder that is away has not vanished: its row stays, with its mark, and is
 // saved with the rest; leaving for it would bring the user back here to the same row at every
-// return. A folder that came back, or went, shows in the rows' names and marks.
-bool TrackLibraryPlaylistEdSysController::hasVanishedFile()
+// return.
+bool TrackLibraryPlaylistEdSysController::hasVanishedFile(TrackLibraryPlaylistEdTrackRowReader& reader) const
 {
-    const StoredTrackLibAccess library = access();
     if (!files::exists(
-            StoredDataPaths::playlistFile(library.dataDir(), m_currTrackLibEntInf.playlistTypeName)))
+            StoredDataPaths::playlistFile(access().dataDir(), m_currTrackLibEntInf.playlistTypeName)))
         return true;
-    TrackLibraryPlaylistEdTrackRowReader reader(library);
-    const QStringList paths = m_rows.paths();
-    for (const QString& path : paths) {
-        if (reader.IsGone(path))
+    for (const Row& row : m_rows.rows()) {
+        if (reader.IsGone(row.entFilePath))
             return true;
     }
-    for (int i = 0; i < paths.size(); ++i)
-        m_rows.replace(i, reader.Read(paths[i]));
     return false;
 }
 
@@ -522,9 +516,15 @@ void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)
     if (!inForeground || !m_isInitialized || m_isLeaving)
         return;
     GlobalLoadOverlay::ShowSlight();
-    const bool vanished = hasVanishedFile();
-    if (vanished)
+    TrackLibraryPlaylistEdTrackRowReader reader(access());
+    const bool vanished = hasVanishedFile(reader);
+    if (vanished) {
         OpenPickers::closeOpenOne();
+    } else {
+        // A folder that came back, or went, shows in the rows' names and marks.
+        for (int i = 0; i < m_rows.rowCount(); ++i)
+            m_rows.replace(i, reader.Read(m_rows.rows()[i].entFilePath));
+    }
     GlobalLoadOverlay::Remove();
     if (!vanished)
         return;

@@ -16,6 +16,7 @@
 #include "playlisteditor/TrackLibraryPlaylistEdStore.h"
 #include "playlisteditor/TrackLibraryPlaylistEdTopBarSectChoi.h"
 #include "playlisteditor/TrackLibraryPlaylistEdTrackListModel.h"
+#include "playlisteditor/TrackLibraryPlaylistEdTrackRowReader.h"
 #include "storage/TrackLibraryEntryInfo.h"
 #include "storage/TrackLibraryPlaylistConfig.h"
 
@@ -204,8 +205,7 @@ private:
     [[nodiscard]] TrackLibraryPlaylistConfig BuildPlaylistFromScreen() const;
     void tellSaveFailure(const TrackLibraryPlaylistEdStore::SaveResult& result);
     void onForegroundChanged(bool inForeground);
-    // Also shows again what every row's files say now.
-    [[nodiscard]] bool hasVanishedFile();
+    [[nodiscard]] bool hasVanishedFile(TrackLibraryPlaylistEdTrackRowReader& reader) const;
     void leaveWhenFree();
     void leave(SceneChangeContNewSceneDirective directive, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
