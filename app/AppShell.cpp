@@ -37,9 +37,9 @@ AppShell::AppShell(const QString& dataDir)
       m_sceneHost(std::make_unique<SceneHost>(m_engine, m_clock, m_tags, m_screens)),
       m_audioClipLoader(m_decoder), m_audioPlay(m_audio.mixer()),
       m_loadingAnimation(m_clock, kLoadingAnimationLength, true), m_loadOverlay(m_clock, &m_loadingAnimation),
-      m_libRunView({&m_platform, &m_notice, &m_folderDialog}),
+      m_libRunView({m_platform, &m_notice, &m_folderDialog}),
       // The ready-made dialog; the chooser's own list for a dialog that gives no local paths.
-      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags, &m_libRunView}),
+      m_fileChooser({&m_clock, &m_tags, &m_fileDialog}), m_quickTrackLib({&m_clock, &m_tags, m_libRunView}),
       m_initCanvas(kDesktopPixelsPerUnitPerFactor), m_overlayCanvas(kDesktopPixelsPerUnitPerFactor),
       m_contentCanvas(kDesktopPixelsPerUnitPerFactor),
       m_responsiveUI(m_clock, m_tags, m_platform, &m_overlayCanvas),
@@ -137,7 +137,8 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::appSettMod(),
                      AppSettModScene::definition(m_tags, kDesktopPixelsPerUnitPerFactor));
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));
-    m_screens.define(SceneNames::trackLibPlaylistEd(), TrackLibraryPlaylistEdScene::definition(m_clock, m_tags));
+    m_screens.define(SceneNames::trackLibPlaylistEd(),
+                     TrackLibraryPlaylistEdScene::definition(m_clock, m_tags, m_libRunView));
 }
 
 QVariantMap AppShell::overlayServices()

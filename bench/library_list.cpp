@@ -62,7 +62,7 @@ public:
     [[nodiscard]] std::unique_ptr<TrackLibrarySysController> controller()
     {
         return std::make_unique<TrackLibrarySysController>(
-            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr, &m_libRunView});
+            TrackLibrarySysController::Services{&clock, &tags, nullptr, nullptr, m_libRunView});
     }
 
     FrameClock clock;
@@ -70,7 +70,7 @@ public:
 
 private:
     DesktopPlatform m_platform;
-    TrackLibRunView m_libRunView{{&m_platform, nullptr, nullptr}};
+    TrackLibRunView m_libRunView{{m_platform, nullptr, nullptr}};
 };
 
 bool holdsEveryRow(TrackLibrarySysController& c)

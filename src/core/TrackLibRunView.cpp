@@ -46,7 +46,7 @@ TrackLibRunView::TrackLibRunView(Services services, QObject* parent) : QObject(p
 
 StoredTrackLibAccess TrackLibRunView::access()
 {
-    return StoredTrackLibAccess(m_s.platform ? m_s.platform->persistentDataPath() : QString(), this);
+    return StoredTrackLibAccess(m_s.platform.persistentDataPath(), this);
 }
 
 void TrackLibRunView::tell(const QString& title, const QString& text, const QString& locatableFolder)

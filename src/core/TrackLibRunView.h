@@ -14,10 +14,10 @@ class NoticeController;
 class Platform;
 
 // The library as this run of the app sees it, shared by every screen that reads the index
-// (the library list, the quick library picker, the wizard): reads made through access() keep
-// tracks on absent folders out of view without forgetting them, and what they find (a folder
-// away, a setlist that cannot be read, a damaged index made again) is told to the user once
-// per run, whichever screen found it. Owned by the app and handed to the screens.
+// (the library list, the quick library picker, the wizard, the setlist editor): reads made through access()
+// keep tracks on absent folders out of view without forgetting them, and what they find (a folder away, a
+// setlist that cannot be read, a damaged index made again) is told to the user once per run, whichever screen
+// found it. Owned by the app and handed to the screens.
 class TrackLibRunView : public QObject, public StoredTrackLibObserver
 {
     Q_OBJECT
@@ -25,7 +25,9 @@ class TrackLibRunView : public QObject, public StoredTrackLibObserver
 public:
     struct Services
     {
-        Platform* platform = nullptr;
+        // Where the library lies.
+        Platform& platform;
+        // Tells what the reads found; may be null (nothing is told then).
         NoticeController* notice = nullptr;
         // Where the user shows a missing folder; may be null (no "Locate folder…" then).
         FolderChoiDialog* folderDialog = nullptr;

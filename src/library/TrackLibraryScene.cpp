@@ -20,7 +20,7 @@ SceneDefinition TrackLibraryScene::definition(FrameClock& clock, Tags& tags, Sce
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::trackLibrary());
     d.createController = [&clock, &tags, scenes, fileChooser, &libRunView]() -> QObject* {
-        return new TrackLibrarySysController({&clock, &tags, scenes, fileChooser, &libRunView});
+        return new TrackLibrarySysController({&clock, &tags, scenes, fileChooser, libRunView});
     };
     return d;
 }

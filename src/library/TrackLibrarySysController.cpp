@@ -39,7 +39,7 @@ void showOverlay()
 
 TrackLibrarySysController::TrackLibrarySysController(Services services, QObject* parent)
     : QObject(parent), m_s(services),
-      m_ops(services.libRunView->access(), GlobalStatics::targTrackLibraryScanDirType),
+      m_ops(services.libRunView.access(), GlobalStatics::targTrackLibraryScanDirType),
       m_thumbs({services.clock, services.scenes})
 {
     m_ops.refreshList = [this] { RefreshTrackLibrary(QString()); };
@@ -50,7 +50,7 @@ TrackLibrarySysController::TrackLibrarySysController(Services services, QObject*
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackLibrarySysController::onForegroundChanged);
     m_canvas.follow(m_s.tags, this, &TrackLibrarySysController::unitChanged);
-    m_libraryChanged = connect(m_s.libRunView, &TrackLibRunView::libraryChanged, this,
+    m_libraryChanged = connect(&m_s.libRunView, &TrackLibRunView::libraryChanged, this,
                                [this] { RefreshTrackLibrary(m_searchText); });
 }
 

@@ -76,7 +76,7 @@ public:
         // For adding a track from an audio file; may be null.
         ContexFileChoiController* fileChooser = nullptr;
         // Every read and write of the library goes through it.
-        TrackLibRunView* libRunView = nullptr;
+        TrackLibRunView& libRunView;
     };
 
     explicit TrackLibrarySysController(Services services, QObject* parent = nullptr);

@@ -22,7 +22,7 @@ QuickTrackLibController::QuickTrackLibController(Services services, QObject* par
     : PickerListController(services.clock, services.tags, parent), m_libRunView(services.libRunView)
 {
     // A folder located while the picker is open brings its tracks into the list.
-    connect(m_libRunView, &TrackLibRunView::libraryChanged, this, [this] {
+    connect(&m_libRunView, &TrackLibRunView::libraryChanged, this, [this] {
         if (isOpen())
             UpdateEntryListUIRep({});
     });
@@ -35,7 +35,7 @@ void QuickTrackLibController::InitQuickTrackLib(QuickTrackLibContTargEntryType t
                                                 QuickTrackLibContTargReqOrigin reqorinp)
 {
     cancelClosing();
-    const StoredTrackLibAccess access = m_libRunView->access();
+    const StoredTrackLibAccess access = m_libRunView.access();
     if (StoredDataPaths::findIndexFile(access.dataDir()).isEmpty()) {
         // Start-up always creates the index; without one there is nothing to show, but the
         // request still counts as open so that the asking screen can cancel it.
@@ -124,7 +124,7 @@ void QuickTrackLibController::UpdateEntryListUIRep(const QString& searchterminpu
 void QuickTrackLibController::fillList(const QString& searchterm)
 {
     QList<Row> rows;
-    const StoredTrackLibAccess access = m_libRunView->access();
+    const StoredTrackLibAccess access = m_libRunView.access();
     const auto index =
         m_entryType == QuickTrackLibContTargEntryType::OnlyTrack ? access.ReadSeenIndex() : std::nullopt;
     for (qsizetype i = 0; index && i < index->size(); ++i) {

@@ -32,7 +32,7 @@ public:
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
         // Every read of the library goes through it.
-        TrackLibRunView* libRunView = nullptr;
+        TrackLibRunView& libRunView;
     };
 
     static QString tag() { return QStringLiteral("CurrActQuickTrackLibContForGlobStat"); }
@@ -82,7 +82,7 @@ private:
     void clearRows() override { m_entries.clear(); }
     void forgetChoice() override { ChangeCurrEntChoiDat({}, {}, {}, false); }
 
-    TrackLibRunView* m_libRunView;
+    TrackLibRunView& m_libRunView;
     QuickTrackLibEntryListModel m_entries;
     QuickTrackLibContTargEntryType m_entryType = QuickTrackLibContTargEntryType::OnlyTrack;
     QuickTrackLibContTargEntryDest m_entryDest = QuickTrackLibContTargEntryDest::ContWizardSetCreaChoi;

@@ -11,14 +11,15 @@ QUrl TrackLibraryPlaylistEdScene::qmlUrl()
     return QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/PlaylistEditor/TrackLibraryPlaylistEdScene.qml"));
 }
 
-SceneDefinition TrackLibraryPlaylistEdScene::definition(FrameClock& clock, Tags& tags)
+SceneDefinition TrackLibraryPlaylistEdScene::definition(FrameClock& clock, Tags& tags,
+                                                        TrackLibRunView& libRunView)
 {
     SceneDefinition d;
     d.displayName = QStringLiteral("Setlist editor");
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::trackLibPlaylistEd());
-    d.createController = [&clock, &tags]() -> QObject* {
-        return new TrackLibraryPlaylistEdSysController({&clock, &tags});
+    d.createController = [&clock, &tags, &libRunView]() -> QObject* {
+        return new TrackLibraryPlaylistEdSysController({&clock, &tags, libRunView});
     };
     return d;
 }

@@ -7,6 +7,8 @@
 
 namespace quavolin {
 
+class TrackLibRunView;
+
 // What "TrackLibraryPlaylistEdScene" stands for: its QML, the tag of its controller and a
 // fresh TrackLibraryPlaylistEdSysController for every load.
 class TrackLibraryPlaylistEdScene
@@ -15,7 +17,8 @@ public:
     TrackLibraryPlaylistEdScene() = delete;
 
     [[nodiscard]] static QUrl qmlUrl();
-    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags);
+    [[nodiscard]] static SceneDefinition definition(FrameClock& clock, Tags& tags,
+                                                    TrackLibRunView& libRunView);
 };
 
 } // namespace quavolin

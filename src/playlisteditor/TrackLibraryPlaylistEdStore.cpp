@@ -62,17 +62,18 @@ TrackLibraryPlaylistEdStore::CheckName(const QString& name, const QString& initi
 }
 
 TrackLibraryPlaylistEdStore::SaveResult
-TrackLibraryPlaylistEdStore::SaveUnderSameName(const TrackLibraryPlaylistConfig& playlist) const
+TrackLibraryPlaylistEdStore::SaveUnderSameName(const TrackLibraryPlaylistConfig& playlist,
+                                               bool overDamaged) const
 {
     QString error;
-    if (!m_access.WritePlaylist(playlist.targName, playlist, false, &error))
+    if (!m_access.WritePlaylist(playlist.targName, playlist, overDamaged, &error))
         return {Outcome::PlaylistNotWritten, error};
     return {};
 }
 
 TrackLibraryPlaylistEdStore::SaveResult
 TrackLibraryPlaylistEdStore::SaveRenamed(const QString& initialName,
-                                         const TrackLibraryPlaylistConfig& playlist) const
+                                         const TrackLibraryPlaylistConfig& playlist, bool overDamaged) const
 {
     const QString& newName = playlist.targName;
     QString error;
@@ -84,6 +85,9 @@ TrackLibraryPlaylistEdStore::SaveRenamed(const QString& initialName,
 
     const QString oldPath = StoredDataPaths::playlistFile(m_access.dataDir(), initialName);
     const QString newPath = StoredDataPaths::playlistFile(m_access.dataDir(), newName);
+    if (overDamaged && files::exists(oldPath) && files::keepDamagedAside(oldPath).isEmpty())
+        return {Outcome::PlaylistNotWritten,
+                QStringLiteral("cannot keep the damaged file %1 aside, so it is not replaced").arg(oldPath)};
     // A file of a setlist that left the library (or the old file itself, on a case-insensitive
     // file system) may stand at the new name: kept to be put back if the index cannot follow.
     std::optional<QByteArray> before;

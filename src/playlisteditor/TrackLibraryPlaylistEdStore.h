@@ -49,13 +49,17 @@ public:
     // always; another only when no playlist of the index has it and the name rule allows it.
     [[nodiscard]] NameCheck CheckName(const QString& name, const QString& initialName) const;
 
+    // `overDamaged` (both saves): the setlist's file was read damaged, so a copy of it is kept
+    // aside before it is replaced or deleted.
+
     // Replaces the file of `playlist.targName`.
-    [[nodiscard]] SaveResult SaveUnderSameName(const TrackLibraryPlaylistConfig& playlist) const;
+    [[nodiscard]] SaveResult SaveUnderSameName(const TrackLibraryPlaylistConfig& playlist,
+                                               bool overDamaged) const;
     // Writes the file of the new `playlist.targName`, renames every index entry of
     // `initialName`, then deletes the old file, unless the two names are one file (a case-only
     // rename on a case-insensitive file system). A failed step undoes the ones before it.
     [[nodiscard]] SaveResult SaveRenamed(const QString& initialName,
-                                         const TrackLibraryPlaylistConfig& playlist) const;
+                                         const TrackLibraryPlaylistConfig& playlist, bool overDamaged) const;
 
 private:
     StoredTrackLibAccess m_access;

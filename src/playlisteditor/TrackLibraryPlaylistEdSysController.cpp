@@ -6,6 +6,7 @@
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
+#include "core/TrackLibRunView.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/OpenPickers.h"
@@ -13,9 +14,6 @@
 #include "playlisteditor/TrackLibraryPlaylistEdLog.h"
 #include "storage/StoredDataPaths.h"
 #include "storage/TagsText.h"
-#include "storage/TrackLibraryPlaylistJSONConfConverter.h"
-
-#include <QFileInfo>
 
 namespace quavolin {
 
@@ -26,11 +24,6 @@ using Row = TrackLibraryPlaylistEdTrackListModel::TracLibPlayEdEntEdListRep;
 using NameVerdict = TrackLibraryPlaylistEdStore::NameVerdict;
 using SaveOutcome = TrackLibraryPlaylistEdStore::SaveOutcome;
 
-QString dataDir()
-{
-    return GlobalStatics::targPlatform ? GlobalStatics::targPlatform->persistentDataPath() : QString();
-}
-
 void tell(const QString& title, const QString& text)
 {
     if (NoticeController* notice = GlobalStatics::targNoticeController)
@@ -40,7 +33,7 @@ void tell(const QString& title, const QString& text)
 } // namespace
 
 TrackLibraryPlaylistEdSysController::TrackLibraryPlaylistEdSysController(Services services, QObject* parent)
-    : QObject(parent), m_s(services), m_store(StoredTrackLibAccess(dataDir())), m_explRoutes([this] {
+    : QObject(parent), m_s(services), m_store(services.libRunView.access()), m_explRoutes([this] {
           return TrackLibraryPlaylistEdExplRoutes::Scene{
               m_rows.rowCount() > 0, MainCanvasLink::find(m_s.tags) != nullptr, m_canvas.isPortrait()};
       })
@@ -72,9 +65,10 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     if (m_isInitialized)
         return;
     StoredFileReadReport report;
+    // The file, not the entry's text: the library's text leaves out the tracks on folders that
+    // are away in this run, and saving the rows made from it would drop them for good.
     const std::optional<TrackLibraryPlaylistConfig> playlist =
-        TrackLibraryPlaylistJSONConfConverter::ReadTrackLibraryPlaylistConfig(
-            input.playlistTypePlaylistQVTPCont, &report);
+        access().ReadPlaylist(input.playlistTypeName, &report);
     if (!playlist) {
         // The library lists only setlists it could read; this one changed since.
         qCWarning(lcPlaylistEd) << "cannot read the setlist" << input.playlistTypeName << ":" << report.error;
@@ -88,6 +82,7 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     applyLayout();
     m_currGenTrackLibPlayConf = *playlist;
     m_currTrackLibEntInf = input;
+    m_isPlaylistFileDamaged = report.damaged;
     m_initialPlaylistNameForChanRevert = playlist->targName;
 
     m_nameLabel = playlist->targName;
@@ -99,10 +94,11 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     m_tagsInputText = m_tagsLabel;
     emit descriptionChanged();
 
+    TrackLibraryPlaylistEdTrackRowReader reader(access());
     QList<Row> rows;
     rows.reserve(playlist->targTrackFileLocPaths.size());
     for (const QString& path : playlist->targTrackFileLocPaths)
-        rows.append(ReadTrackRow(path));
+        rows.append(reader.Read(path));
     m_rows.setRows(std::move(rows));
     UpdateListHeight();
 
@@ -113,16 +109,9 @@ void TrackLibraryPlaylistEdSysController::InitTrackLibraryPlaylistEd(const Track
     ChangeCurrUISectChoi(Sect::Description);
 }
 
-// A row whose configuration cannot be read keeps its track: saving must never drop a song
-// from the setlist because its settings are damaged.
-Row TrackLibraryPlaylistEdSysController::ReadTrackRow(const QString& path) const
+StoredTrackLibAccess TrackLibraryPlaylistEdSysController::access() const
 {
-    QString error;
-    if (const std::optional<TrackLibraryEntryInfo> track =
-            StoredTrackLibAccess(dataDir()).FillTrackEntry(path, &error))
-        return {track->trackTypeName, path, false};
-    qCWarning(lcPlaylistEd) << "cannot read the settings of" << path << ":" << error;
-    return {QFileInfo(path).fileName(), path, true};
+    return m_s.libRunView.access();
 }
 
 void TrackLibraryPlaylistEdSysController::UpdateListHeight()
@@ -318,7 +307,7 @@ void TrackLibraryPlaylistEdSysController::SubmitNewPendTrackListEntFromTrackLib(
     // A track is held at most once: a second choice of it adds nothing.
     if (!m_isInitialized || input.isEmpty() || m_rows.paths().contains(input))
         return;
-    m_rows.append(ReadTrackRow(input));
+    m_rows.append(TrackLibraryPlaylistEdTrackRowReader(access()).Read(input));
     UpdateListHeight();
     m_explRoutes.OfferOnTrackAdded();
 }
@@ -384,8 +373,9 @@ void TrackLibraryPlaylistEdSysController::SaveTrackLibPlayConfAndExit()
     }
     const TrackLibraryPlaylistConfig playlist = BuildPlaylistFromScreen();
     const TrackLibraryPlaylistEdStore::SaveResult result =
-        m_hasChangedPlaylistName ? m_store.SaveRenamed(m_initialPlaylistNameForChanRevert, playlist)
-                                 : m_store.SaveUnderSameName(playlist);
+        m_hasChangedPlaylistName
+            ? m_store.SaveRenamed(m_initialPlaylistNameForChanRevert, playlist, m_isPlaylistFileDamaged)
+            : m_store.SaveUnderSameName(playlist, m_isPlaylistFileDamaged);
     if (!result.ok()) {
         tellSaveFailure(result);
         return;
@@ -506,14 +496,19 @@ void TrackLibraryPlaylistEdSysController::leave(SceneChangeContNewSceneDirective
 
 // ---- Back from the background ------------------------------------------------------------------
 
-bool TrackLibraryPlaylistEdSysController::hasVanishedFile() const
+// A track on a folder that is away has not vanished: its row stays, with its mark, and is
+// saved with the rest; leaving for it would bring the user back here to the same row at every
+// return.
+bool TrackLibraryPlaylistEdSysController::hasVanishedFile(TrackLibraryPlaylistEdTrackRowReader& reader) const
 {
+    if (!files::exists(
+            StoredDataPaths::playlistFile(access().dataDir(), m_currTrackLibEntInf.playlistTypeName)))
+        return true;
     for (const Row& row : m_rows.rows()) {
-        if (!files::exists(row.entFilePath) ||
-            !files::exists(StoredDataPaths::trackConfigFile(row.entFilePath)))
+        if (reader.IsGone(row.entFilePath))
             return true;
     }
-    return !files::exists(StoredDataPaths::playlistFile(dataDir(), m_currTrackLibEntInf.playlistTypeName));
+    return false;
 }
 
 void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)
@@ -521,9 +516,15 @@ void TrackLibraryPlaylistEdSysController::onForegroundChanged(bool inForeground)
     if (!inForeground || !m_isInitialized || m_isLeaving)
         return;
     GlobalLoadOverlay::ShowSlight();
-    const bool vanished = hasVanishedFile();
-    if (vanished)
+    TrackLibraryPlaylistEdTrackRowReader reader(access());
+    const bool vanished = hasVanishedFile(reader);
+    if (vanished) {
         OpenPickers::closeOpenOne();
+    } else {
+        // A folder that came back, or went, shows in the rows' names and marks.
+        for (int i = 0; i < m_rows.rowCount(); ++i)
+            m_rows.replace(i, reader.Read(m_rows.rows()[i].entFilePath));
+    }
     GlobalLoadOverlay::Remove();
     if (!vanished)
         return;

@@ -16,6 +16,7 @@
 #include "playlisteditor/TrackLibraryPlaylistEdStore.h"
 #include "playlisteditor/TrackLibraryPlaylistEdTopBarSectChoi.h"
 #include "playlisteditor/TrackLibraryPlaylistEdTrackListModel.h"
+#include "playlisteditor/TrackLibraryPlaylistEdTrackRowReader.h"
 #include "storage/TrackLibraryEntryInfo.h"
 #include "storage/TrackLibraryPlaylistConfig.h"
 
@@ -24,6 +25,8 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace quavolin {
+
+class TrackLibRunView;
 
 // The playlist editor: one setlist's name, tags, two thumbnails and ordered tracks, held on
 // screen until the user saves. It writes only the setlist's file and, on a rename, the
@@ -85,6 +88,8 @@ public:
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // Every read and write of the library goes through it.
+        TrackLibRunView& libRunView;
     };
 
     explicit TrackLibraryPlaylistEdSysController(Services services, QObject* parent = nullptr);
@@ -191,8 +196,7 @@ signals:
 private:
     void step(float dt);
     void applyLayout();
-    [[nodiscard]] TrackLibraryPlaylistEdTrackListModel::TracLibPlayEdEntEdListRep
-    ReadTrackRow(const QString& path) const;
+    [[nodiscard]] StoredTrackLibAccess access() const;
     void UpdateListHeight();
     void CloseDescPopups();
     void SetNameConflict(const QString& text);
@@ -201,7 +205,7 @@ private:
     [[nodiscard]] TrackLibraryPlaylistConfig BuildPlaylistFromScreen() const;
     void tellSaveFailure(const TrackLibraryPlaylistEdStore::SaveResult& result);
     void onForegroundChanged(bool inForeground);
-    [[nodiscard]] bool hasVanishedFile() const;
+    [[nodiscard]] bool hasVanishedFile(TrackLibraryPlaylistEdTrackRowReader& reader) const;
     void leaveWhenFree();
     void leave(SceneChangeContNewSceneDirective directive, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
@@ -218,6 +222,8 @@ private:
 
     TrackLibraryPlaylistConfig m_currGenTrackLibPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;
+    // The setlist's file was read damaged: a copy of it is kept before it is saved over.
+    bool m_isPlaylistFileDamaged = false;
     QString m_initialPlaylistNameForChanRevert;
     bool m_hasChangedPlaylistName = false;
     // What the screen would store as it was opened, to tell whether leaving loses anything.

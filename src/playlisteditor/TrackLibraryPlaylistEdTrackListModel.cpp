@@ -19,7 +19,9 @@ QVariant TrackLibraryPlaylistEdTrackListModel::data(const QModelIndex& index, in
     case PositionTextRole:
         return PositionText(index.row());
     case IsConfUnreadableRole:
-        return r.isConfUnreadable;
+        return r.entMark == EntMark::ConfUnreadable;
+    case IsFolderAbsentRole:
+        return r.entMark == EntMark::FolderAbsent;
     default:
         return {};
     }
@@ -27,8 +29,10 @@ QVariant TrackLibraryPlaylistEdTrackListModel::data(const QModelIndex& index, in
 
 QHash<int, QByteArray> TrackLibraryPlaylistEdTrackListModel::roleNames() const
 {
-    return {
-        {NameRole, "name"}, {PositionTextRole, "positionText"}, {IsConfUnreadableRole, "isConfUnreadable"}};
+    return {{NameRole, "name"},
+            {PositionTextRole, "positionText"},
+            {IsConfUnreadableRole, "isConfUnreadable"},
+            {IsFolderAbsentRole, "isFolderAbsent"}};
 }
 
 QString TrackLibraryPlaylistEdTrackListModel::PositionText(int row)
@@ -58,6 +62,14 @@ void TrackLibraryPlaylistEdTrackListModel::append(const TracLibPlayEdEntEdListRe
     beginInsertRows({}, at, at);
     m_rows.append(row);
     endInsertRows();
+}
+
+void TrackLibraryPlaylistEdTrackListModel::replace(int row, const TracLibPlayEdEntEdListRep& rep)
+{
+    if (!isRow(row) || m_rows[row] == rep)
+        return;
+    m_rows[row] = rep;
+    emit dataChanged(index(row), index(row), {NameRole, IsConfUnreadableRole, IsFolderAbsentRole});
 }
 
 void TrackLibraryPlaylistEdTrackListModel::MoveUpOne(int row)

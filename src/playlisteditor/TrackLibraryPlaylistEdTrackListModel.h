@@ -18,12 +18,21 @@ class TrackLibraryPlaylistEdTrackListModel : public QAbstractListModel
     QML_UNCREATABLE("Owned by the playlist editor's controller")
 
 public:
+    // Why a row is named after its audio file instead of its configuration.
+    enum class EntMark
+    {
+        None,
+        ConfUnreadable,
+        // The track's folder is away in this run (an unmounted drive, a renamed folder).
+        FolderAbsent,
+    };
+
     struct TracLibPlayEdEntEdListRep
     {
         // From the track's configuration, or the audio file's name when it cannot be read.
         QString entName;
         QString entFilePath;
-        bool isConfUnreadable = false;
+        EntMark entMark = EntMark::None;
 
         bool operator==(const TracLibPlayEdEntEdListRep&) const = default;
     };
@@ -33,6 +42,7 @@ public:
         NameRole = Qt::UserRole + 1,
         PositionTextRole,
         IsConfUnreadableRole,
+        IsFolderAbsentRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -49,6 +59,8 @@ public:
     [[nodiscard]] bool isRow(int row) const { return row >= 0 && row < m_rows.size(); }
     void setRows(QList<TracLibPlayEdEntEdListRep> rows);
     void append(const TracLibPlayEdEntEdListRep& row);
+    // What row `row` shows, read again; its place in the list stays.
+    void replace(int row, const TracLibPlayEdEntEdListRep& rep);
     // The first row goes to the end, the last (for MoveDownOne) to the front.
     void MoveUpOne(int row);
     void MoveDownOne(int row);

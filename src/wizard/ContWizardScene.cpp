@@ -18,7 +18,7 @@ SceneDefinition ContWizardScene::definition(FrameClock& clock, Tags& tags, Track
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::contWizard());
     d.createController = [&clock, &tags, &libRunView]() -> QObject* {
-        return new ContWizardSysController({&clock, &tags, &libRunView});
+        return new ContWizardSysController({&clock, &tags, libRunView});
     };
     return d;
 }

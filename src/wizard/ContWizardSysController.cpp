@@ -291,7 +291,7 @@ StoredTrackLibRuntimeRep ContWizardSysController::ReadTrackLibIndex() const
     StoredFileReadReport report;
     // The file itself, as the library checks it when it stores what the wizard made; an index
     // that does not parse is made again here, where the user is told.
-    std::optional<StoredTrackLibRuntimeRep> index = m_s.libRunView->access().ReadIndex(&report);
+    std::optional<StoredTrackLibRuntimeRep> index = m_s.libRunView.access().ReadIndex(&report);
     if (!index) {
         // Start-up always creates the index; without it nothing can clash with the library.
         qCWarning(lcWizard) << "the library index could not be read, so it counts as empty:" << report.error;

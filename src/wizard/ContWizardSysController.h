@@ -78,7 +78,7 @@ public:
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
         // The library's index is read through it.
-        TrackLibRunView* libRunView = nullptr;
+        TrackLibRunView& libRunView;
     };
 
     explicit ContWizardSysController(Services services, QObject* parent = nullptr);

@@ -26,7 +26,7 @@ class FakeScreen : public QObject,
 {
 public:
     QStringList calls;
-    // The payload of the last initialiser that takes an entry.
+    // The entry the last initialiser that takes one was handed.
     TrackLibraryEntryInfo lastEntry;
     std::function<void(FakeScreen&)> onInit;
 
@@ -35,6 +35,11 @@ public:
         calls << call;
         if (onInit)
             onInit(*this);
+    }
+    void record(const QString& call, const TrackLibraryEntryInfo& entry)
+    {
+        lastEntry = entry;
+        record(call);
     }
     void InitTrackLibrary() override { record("InitTrackLibrary"); }
     void InitTrackLibWithRemSpecTracAfter(const QString& p) override { record("RemTrack " + p); }
@@ -49,32 +54,31 @@ public:
     void InitTrackLibWithRemSpecPlaylistAfter(const QString& n) override { record("RemPlaylist " + n); }
     void InitTrackPlay(const TrackLibraryEntryInfo& e) override
     {
-        record("InitTrackPlay " + e.trackTypeName);
+        record("InitTrackPlay " + e.trackTypeName, e);
     }
     void InitTrackPlayFromTrackLibPlaylist(const TrackLibraryEntryInfo& e, int offset) override
     {
-        record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset));
+        record(QString("InitTrackPlayFromTrackLibPlaylist %1 %2").arg(e.playlistTypeName).arg(offset), e);
     }
     void InitTrackPlayFromEditorPreview(const TrackLibraryEntryInfo& e) override
     {
-        record("Preview " + e.trackTypeName);
+        record("Preview " + e.trackTypeName, e);
     }
     void InitTrackPlayForSampleTrack(const TrackLibraryEntryInfo& e) override
     {
-        record("Sample " + e.trackTypeName);
+        record("Sample " + e.trackTypeName, e);
     }
     void InitTrackPlayConfEd(const TrackLibraryEntryInfo& e) override
     {
-        record("InitTrackPlayConfEd " + e.trackTypeName);
+        record("InitTrackPlayConfEd " + e.trackTypeName, e);
     }
     void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& e) override
     {
-        record("InitTrackPlayConfEdSampleTrackAlt " + e.trackTypeName);
+        record("InitTrackPlayConfEdSampleTrackAlt " + e.trackTypeName, e);
     }
     void InitTrackLibraryPlaylistEd(const TrackLibraryEntryInfo& e) override
     {
-        lastEntry = e;
-        record("InitTrackLibraryPlaylistEd " + e.playlistTypeName);
+        record("InitTrackLibraryPlaylistEd " + e.playlistTypeName, e);
     }
     void EnableShouldStartAtTrackOrPlaylistChoiSect() override
     {

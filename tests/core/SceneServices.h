@@ -73,7 +73,7 @@ public:
     NoticeController notice;
     FolderChoiDialogStub folderDialog;
     // One run's view of the library, shared by every screen of the test.
-    TrackLibRunView libRunView{{&platform, &notice, &folderDialog}};
+    TrackLibRunView libRunView{{platform, &notice, &folderDialog}};
     SceneChangeController nav{{&clock, &scenes, &tags, &platform, &overlay, nullptr, {}}};
 
 protected:

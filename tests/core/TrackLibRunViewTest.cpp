@@ -28,7 +28,7 @@ protected:
     // A launch of the app: a fresh view of the same files.
     void launch()
     {
-        run = std::make_unique<TrackLibRunView>(TrackLibRunView::Services{&platform, &notice, &dialog});
+        run = std::make_unique<TrackLibRunView>(TrackLibRunView::Services{platform, &notice, &dialog});
     }
     void pass() { ASSERT_TRUE(run->access().CleanUpIndex().ok); }
     // The titles of the notices up and waiting, read and dismissed in turn.

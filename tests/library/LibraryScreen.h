@@ -37,7 +37,7 @@ public:
 
     LogCatcher log;
     LibraryServices s;
-    QuickTrackLibController picker{{&s.clock, &s.tags, &s.libRunView}};
+    QuickTrackLibController picker{{&s.clock, &s.tags, s.libRunView}};
     ScreenWindow screen;
     std::unique_ptr<TrackLibrarySysController> controller;
 };

@@ -34,7 +34,7 @@ LibraryServices::~LibraryServices()
 std::unique_ptr<TrackLibrarySysController> LibraryServices::makeController(TrackLibRunView* run)
 {
     return std::make_unique<TrackLibrarySysController>(
-        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser, run ? run : &libRunView});
+        TrackLibrarySysController::Services{&clock, &tags, &scenes, &fileChooser, run ? *run : libRunView});
 }
 
 QString LibraryServices::writeImage(const QString& fileName, int width, int height, QColor color) const

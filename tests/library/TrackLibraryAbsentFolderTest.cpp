@@ -32,7 +32,7 @@ protected:
     {
         controller.reset();
         run = std::make_unique<TrackLibRunView>(
-            TrackLibRunView::Services{&s.platform, &s.notice, &s.folderDialog});
+            TrackLibRunView::Services{s.platform, &s.notice, &s.folderDialog});
         controller = s.makeController(run.get());
         controller->InitTrackLibrary();
         ASSERT_TRUE(s.settle(*controller));

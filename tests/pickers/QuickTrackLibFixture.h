@@ -120,8 +120,8 @@ protected:
     QuickTrackLibReceiverStub receiver;
     NoticeController notice;
     FolderChoiDialogStub folderDialog;
-    TrackLibRunView libRunView{{&platform, &notice, &folderDialog}};
-    QuickTrackLibController picker{{&clock, &tags, &libRunView}};
+    TrackLibRunView libRunView{{platform, &notice, &folderDialog}};
+    QuickTrackLibController picker{{&clock, &tags, libRunView}};
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 

@@ -31,8 +31,8 @@ protected:
     Tags tags;
     GlobalStaticsLaunchSetter setter{tags, platform};
     ContexFileChoiController fileChooser{{&clock, &tags, nullptr}};
-    TrackLibRunView libRunView{{&platform, nullptr, nullptr}};
-    QuickTrackLibController quickTrackLib{{&clock, &tags, &libRunView}};
+    TrackLibRunView libRunView{{platform, nullptr, nullptr}};
+    QuickTrackLibController quickTrackLib{{&clock, &tags, libRunView}};
 };
 
 TEST_F(QuickTrackLibLaunch, FindsBothPickersByTheirTags)

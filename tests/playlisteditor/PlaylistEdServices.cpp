@@ -2,6 +2,7 @@
 #include "PlaylistEdServices.h"
 
 #include "core/GlobalStatics.h"
+#include "engine/FileHelpers.h"
 #include "playlisteditor/TrackLibraryPlaylistEdScene.h"
 #include "storage/StoredTrackLibAccess.h"
 #include "wizard/ContWizardScene.h"
@@ -10,6 +11,23 @@
 #include <gtest/gtest.h>
 
 namespace quavolin::test {
+
+namespace {
+
+// The player's screen needs the audio services; what reaches it is what these tests look at.
+SceneDefinition standInPlayer(const QString& folder)
+{
+    const QString qml = folder + QStringLiteral("/StandInPlayer.qml");
+    EXPECT_TRUE(
+        files::writeWholeFile(qml, "import QtQuick\nItem { required property QtObject controller }\n"));
+    SceneDefinition d;
+    d.qmlUrl = QUrl::fromLocalFile(qml);
+    d.controllerTag = SceneNames::controllerTag(SceneNames::trackPlay());
+    d.createController = [] { return new fakes::FakeScreen; };
+    return d;
+}
+
+} // namespace
 
 PlaylistEdServices::PlaylistEdServices(QSize size) : shown(*this, layout, canvas, size)
 {
@@ -30,8 +48,9 @@ PlaylistEdServices::PlaylistEdServices(QSize size) : shown(*this, layout, canvas
     s.hasDoneUserTutContWizInitScrExplRoute = true;
     defineRealScreens(shown);
     shown.screens.define(SceneNames::trackLibPlaylistEd(),
-                         TrackLibraryPlaylistEdScene::definition(clock, tags));
+                         TrackLibraryPlaylistEdScene::definition(clock, tags, libRunView));
     shown.screens.define(SceneNames::contWizard(), ContWizardScene::definition(clock, tags, libRunView));
+    shown.screens.define(SceneNames::trackPlay(), standInPlayer(dir.path()));
 }
 
 PlaylistEdServices::~PlaylistEdServices()
@@ -114,6 +133,13 @@ TrackLibrarySysController* PlaylistEdServices::library() const
 {
     return shownScene() == SceneNames::trackLibrary()
                ? shown.controller<TrackLibrarySysController>(SceneNames::trackLibrary())
+               : nullptr;
+}
+
+fakes::FakeScreen* PlaylistEdServices::player() const
+{
+    return shownScene() == SceneNames::trackPlay()
+               ? dynamic_cast<fakes::FakeScreen*>(shown.controller<QObject>(SceneNames::trackPlay()))
                : nullptr;
 }
 

@@ -15,7 +15,8 @@ namespace quavolin::test {
 
 // The app's screens as it shows them, over a library on disk: the real scene host with the
 // library, the setlist editor, the settings screen and the wizard in their QML, the real
-// navigation, both pickers and the layout watcher; the frame clock is stepped by hand.
+// navigation, both pickers and the layout watcher; the frame clock is stepped by hand. Track
+// play is a stand-in that records what it is handed.
 class PlaylistEdServices : public SettingsServices
 {
 public:
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] QString shownScene() const { return shown.nav.lastLoadedSceneName(); }
     [[nodiscard]] TrackLibraryPlaylistEdSysController* editor() const;
     [[nodiscard]] TrackLibrarySysController* library() const;
+    [[nodiscard]] fakes::FakeScreen* player() const;
     // The setlists and tracks of the library list, top to bottom.
     [[nodiscard]] QStringList libraryNames() const;
     [[nodiscard]] QString playlistPath(const QString& name) const;
@@ -49,7 +51,7 @@ public:
     // Saved as $QUAVOLIN_SCREENSHOT_DIR/playlisteditor-<name>.png.
     void screenshot(const QString& name);
 
-    QuickTrackLibController quickTrackLib{{&clock, &tags, &libRunView}};
+    QuickTrackLibController quickTrackLib{{&clock, &tags, libRunView}};
     ShownScreens shown;
 };
 

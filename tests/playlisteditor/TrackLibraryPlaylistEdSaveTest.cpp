@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace quavolin;
 
@@ -263,5 +264,73 @@ TEST_F(PlaylistEdSave, AFailedSaveUnderTheSameNameStays)
     EXPECT_EQ(bytes(s.playlistPath(QStringLiteral("Friday"))), fridayBefore);
     EXPECT_TRUE(s.editor()->hasUnsavedChanges());
 }
+
+// The library reads the index through this run's view, which makes a damaged one again from
+// the setlists and tells the user; the rename reads it the same way.
+TEST_F(PlaylistEdSave, AnIndexThatNoLongerParsesIsMadeAgainAndToldThenRenamedInto)
+{
+    TrackLibraryPlaylistEdSysController* ed = open();
+    ASSERT_NE(ed, nullptr);
+    const QString indexPath = StoredDataPaths::indexFileForCreation(s.dataDir());
+    ASSERT_TRUE(files::writeWholeFile(indexPath, QByteArrayLiteral("{\"entTypes\": [\"Pla")));
+    rename(*ed, QStringLiteral("Saturday"));
+    EXPECT_FALSE(ed->isNameConflictPopupActive());
+    EXPECT_EQ(s.notice.title(), QStringLiteral("The library was repaired"));
+    EXPECT_EQ(bytes(indexPath + QStringLiteral(".broken")), QByteArrayLiteral("{\"entTypes\": [\"Pla"));
+    saveAndSettle(*ed);
+
+    ASSERT_EQ(s.shownScene(), SceneNames::trackLibrary());
+    EXPECT_EQ(s.index().playlistTypeNames.last(), QStringLiteral("Saturday"));
+    EXPECT_EQ(s.libraryNames(), (QStringList{"Track 01", "Track 02", "Track 03", "Saturday"}));
+}
+
+// The file read damaged after the library listed it: its bytes are kept before it goes.
+struct DamagedSetlistCase
+{
+    const char* what;
+    const char* renameTo;
+};
+
+void PrintTo(const DamagedSetlistCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class PlaylistEdDamagedSetlist : public PlaylistEdSave,
+                                 public ::testing::WithParamInterface<DamagedSetlistCase>
+{
+};
+
+TEST_P(PlaylistEdDamagedSetlist, IsKeptAsideBeforeTheSaveReplacesIt)
+{
+    QStringList quoted;
+    for (const QString& t : tracks)
+        quoted << QLatin1Char('"') + t + QLatin1Char('"');
+    const QByteArray damaged =
+        QStringLiteral("{\"targNameStringText\": \"Friday\", \"targTagsStringTexts\": 7, "
+                       "\"targTrackFileLocPathsStringTexts\": [%1]}")
+            .arg(quoted.join(QLatin1Char(',')))
+            .toUtf8();
+    const QString fridayPath = s.playlistPath(QStringLiteral("Friday"));
+    ASSERT_TRUE(files::writeWholeFile(fridayPath, damaged));
+    TrackLibraryPlaylistEdSysController* ed = open();
+    ASSERT_NE(ed, nullptr);
+    ASSERT_EQ(ed->rows()->paths(), tracks);
+    const QString name = QString::fromUtf8(GetParam().renameTo);
+    if (name != QStringLiteral("Friday"))
+        rename(*ed, name);
+    saveAndSettle(*ed);
+
+    ASSERT_EQ(s.shownScene(), SceneNames::trackLibrary());
+    EXPECT_EQ(bytes(fridayPath + QStringLiteral(".broken")), damaged);
+    const auto saved = s.storedPlaylist(name);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->targTrackFileLocPaths, tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, PlaylistEdDamagedSetlist,
+                         ::testing::Values(DamagedSetlistCase{"UnderItsName", "Friday"},
+                                           DamagedSetlistCase{"Renamed", "Saturday"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "PlaylistEdServices.h"
 #include "support/LogCatcher.h"
 
+#include "engine/FileHelpers.h"
+
 #include <QAccessible>
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -51,6 +54,15 @@ protected:
                    QStringLiteral("A Very Long Song Title That Will Not Fit On One Row Of The List"));
         s.addTrack(QStringLiteral("t04.wav"),
                    QStringLiteral("<b>Bold</b> <img src=\"http://example.invalid/x.png\">"));
+        // Two rows named after their audio files, each with its mark: one on a folder that is
+        // away in this run, one whose settings are damaged.
+        EXPECT_TRUE(QDir().mkpath(s.musicPath(QStringLiteral("away"))));
+        tracks[1] = s.addTrack(QStringLiteral("away/t02.wav"), QStringLiteral("Track 02"));
+        s.writePlaylist(QStringLiteral("Friday Night at the Blue Lantern"), tracks,
+                        {QStringLiteral("gig"), QStringLiteral("covers")});
+        EXPECT_TRUE(
+            QDir().rename(s.musicPath(QStringLiteral("away")), s.musicPath(QStringLiteral("unplugged"))));
+        EXPECT_TRUE(files::writeWholeFile(StoredDataPaths::trackConfigFile(tracks[4]), "{not json"));
         s.launchLibrary();
         ed = s.openEditor(QStringLiteral("Friday Night at the Blue Lantern"));
     }
@@ -131,6 +143,20 @@ TEST_P(PlaylistEdScene, BothTabsThePopupsAndARouteScreen)
         }
     }
     EXPECT_EQ(ed->rows()->rowCount(), 25);
+    const char* markVariant = GetParam().portrait ? "markLabelSmallWidVar" : "markLabelLargeWidVar";
+    for (const auto& [row, mark] :
+         {std::pair{"trackRow1", GetParam().portrait ? "Folder missing; kept"
+                                                     : "Its folder is missing; it stays in the setlist."},
+          std::pair{"trackRow4", GetParam().portrait
+                                     ? "Settings unreadable; kept"
+                                     : "Its settings could not be read; it stays in the setlist."}}) {
+        const QQuickItem* shown = item(row);
+        ASSERT_NE(shown, nullptr) << row;
+        const auto* label = shown->findChild<QQuickItem*>(QLatin1String(markVariant));
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_TRUE(label->isVisible()) << row;
+        EXPECT_EQ(label->property("text").toString(), QLatin1String(mark)) << row;
+    }
     shot(QStringLiteral("tracks"));
 
     const auto popup = [&](const char* name, auto open, auto close) {

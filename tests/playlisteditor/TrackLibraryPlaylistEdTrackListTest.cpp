@@ -159,7 +159,7 @@ TEST_F(PlaylistEdTrackList, ARowWhoseSettingsCannotBeReadSurvivesASave)
     ed = s.openEditor(QStringLiteral("Friday"));
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(shownRows(), (QStringList{"Track #1 Track 01", "Track #2 t02.wav", "Track #3 Track 03"}));
-    EXPECT_TRUE(ed->rows()->rows()[1].isConfUnreadable);
+    EXPECT_EQ(ed->rows()->rows()[1].entMark, TrackLibraryPlaylistEdTrackListModel::EntMark::ConfUnreadable);
 
     ed->MoveTrackListEntDownOne(1);
     saveAndSettle();
@@ -299,15 +299,19 @@ TEST_F(PlaylistEdTrackList, ASetlistThatCannotBeReadLeadsBackToTheLibraryWithANo
 {
     tracks = s.writeSetlist(QStringLiteral("Friday"), 1);
     s.launchLibrary();
+    // Listed at launch, cut short since: the editor reads the file, not the library's text.
+    const QByteArray cut = QByteArrayLiteral("{\"targNameStringText\": ");
+    ASSERT_TRUE(files::writeWholeFile(s.playlistPath(QStringLiteral("Friday")), cut));
     TrackLibraryEntryInfo entry;
     entry.mainTrackLibEntInfType = TrackLibEntInfType::Playlist;
     entry.playlistTypeName = QStringLiteral("Friday");
-    entry.playlistTypePlaylistQVTPCont = QStringLiteral("{\"targNameStringText\": ");
+    entry.playlistTypePlaylistQVTPCont = QStringLiteral("{\"targNameStringText\": \"Friday\"}");
     static_cast<void>(s.openEditorFor(entry));
     s.settle();
     EXPECT_EQ(s.shownScene(), SceneNames::trackLibrary());
     EXPECT_TRUE(s.notice.isActive());
-    EXPECT_TRUE(s.storedPlaylist(QStringLiteral("Friday")).has_value()) << "its file is left alone";
+    EXPECT_EQ(files::readWholeFile(s.playlistPath(QStringLiteral("Friday"))), cut)
+        << "its file is left alone";
 }
 
 } // namespace

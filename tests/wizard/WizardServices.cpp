@@ -49,9 +49,9 @@ void WizardServices::makeRealScreen(const QString& name, fakes::FakeScreen& fake
 {
     QObject* real = nullptr;
     if (name == SceneNames::contWizard())
-        real = new ContWizardSysController({&clock, &tags, &libRunView}, &fake);
+        real = new ContWizardSysController({&clock, &tags, libRunView}, &fake);
     else if (name == SceneNames::trackLibrary())
-        real = new TrackLibrarySysController({&clock, &tags, &scenes, &fileChooser, &libRunView}, &fake);
+        real = new TrackLibrarySysController({&clock, &tags, &scenes, &fileChooser, libRunView}, &fake);
     if (!real)
         return;
     const QString tag = SceneNames::controllerTag(name);

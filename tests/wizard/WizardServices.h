@@ -72,7 +72,7 @@ public:
     UiCanvas canvas{0.25};
     TextureLoader textures;
     ContexFileChoiController fileChooser{{&clock, &tags, nullptr}};
-    QuickTrackLibController quickTrackLib{{&clock, &tags, &libRunView}};
+    QuickTrackLibController quickTrackLib{{&clock, &tags, libRunView}};
 
 private:
     void makeRealScreen(const QString& name, fakes::FakeScreen& fake);

@@ -14,6 +14,7 @@ Item {
     required property string name
     required property string positionText
     required property bool isConfUnreadable
+    required property bool isFolderAbsent
 
     signal moveUp
     signal moveDown
@@ -62,9 +63,11 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
-                visible: row.isConfUnreadable
+                objectName: "markLabelLargeWidVar"
+                visible: row.isConfUnreadable || row.isFolderAbsent
                 width: parent.width
-                text: qsTr("Its settings could not be read; it stays in the setlist.")
+                text: row.isFolderAbsent ? qsTr("Its folder is missing; it stays in the setlist.")
+                                         : qsTr("Its settings could not be read; it stays in the setlist.")
                 color: Theme.attention
                 font.pixelSize: 4.8 * row.u
                 elide: Text.ElideRight
@@ -139,9 +142,10 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
-                visible: row.isConfUnreadable
+                objectName: "markLabelSmallWidVar"
+                visible: row.isConfUnreadable || row.isFolderAbsent
                 width: parent.width
-                text: qsTr("Settings unreadable; kept")
+                text: row.isFolderAbsent ? qsTr("Folder missing; kept") : qsTr("Settings unreadable; kept")
                 color: Theme.attention
                 font.pixelSize: 4.4 * row.u
                 elide: Text.ElideRight
