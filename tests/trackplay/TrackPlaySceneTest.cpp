@@ -11,6 +11,7 @@
 #include "storage/TrackPlayJSONConfConverter.h"
 #include "trackplay/TrackPlayScene.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
@@ -290,6 +291,15 @@ TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThe
     screen.key(Qt::Key_Left);
     s.step();
     EXPECT_NEAR(s.player().time(), 0.75f * length - 5.f, tolerance) << "an arrow key moves five seconds";
+
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(item("scrubArea"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), "Play head");
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_NEAR(slider->valueInterface()->currentValue().toDouble(), s.player().time(), tolerance)
+        << "a screen reader reads where the play head is";
+    EXPECT_NEAR(slider->valueInterface()->maximumValue().toDouble(), length, 0.01);
 
     ASSERT_NO_FATAL_FAILURE(click("pausePopupResume"));
     EXPECT_TRUE(controller->isPlaying());
