@@ -3,7 +3,8 @@
 // timeline events (and 4x and 16x as many), as a screen load does: the screen's QML is made
 // for a fresh controller in a 1280 x 720 window, the cues are built and the first frame is
 // rendered (goal at 1x: at most 100 ms). The render includes reading the frame back, so the
-// figure errs on the high side.
+// figure errs on the high side. ShownPlaying: frames 1/60 s apart through such a track with the
+// screen's QML attached, every binding that a frame's changes reach included, drawing not.
 #include "TrackPlayBenchTrack.h"
 #include "trackplay/TrackPlayScene.h"
 #include "trackplay/TrackPlaySysController.h"
@@ -20,45 +21,97 @@ using namespace quavolin;
 
 namespace {
 
-void ScreenBuild(benchmark::State& state)
+// The engine and the 1280 x 720 window the screen is made in.
+struct Stage
 {
-    FrameClock clock;
-    Tags tags;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQuickWindow window;
-    window.resize(1280, 720);
-    window.show();
-    QQmlComponent component(&engine, TrackPlayScene::qmlUrl());
-    const TrackPlayConfig config = bench::trackConfig(int(state.range(0)));
+    Stage()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        component.loadUrl(TrackPlayScene::qmlUrl());
+        window.resize(1280, 720);
+        window.show();
+    }
 
-    for (auto _ : state) {
-        auto controller =
-            std::make_unique<TrackPlaySysController>(TrackPlaySysController::Services{&clock, &tags, {}});
+    // The screen's QML for `controller`, in the window; null, with the benchmark told, if it
+    // cannot be made.
+    std::unique_ptr<QObject> show(TrackPlaySysController& controller, benchmark::State& state)
+    {
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}}));
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&controller)}}));
         auto* root = qobject_cast<QQuickItem*>(made.get());
         if (!root) {
             state.SkipWithError(component.errorString().toUtf8().constData());
-            return;
+            return nullptr;
         }
         root->setParentItem(window.contentItem());
         root->setSize(window.size());
+        return made;
+    }
+
+    FrameClock clock;
+    Tags tags;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQmlComponent component{&engine};
+};
+
+void finish(benchmark::State& state)
+{
+    state.counters["entries"] = double(bench::kEntries * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void ScreenBuild(benchmark::State& state)
+{
+    Stage stage;
+    const TrackPlayConfig config = bench::trackConfig(int(state.range(0)));
+
+    for (auto _ : state) {
+        auto controller = std::make_unique<TrackPlaySysController>(
+            TrackPlaySysController::Services{&stage.clock, &stage.tags, {}});
+        std::unique_ptr<QObject> made = stage.show(*controller, state);
+        if (!made)
+            return;
         TrackPlayConfig copy = config;
         controller->cue()->build(copy, bench::kTrackLength, bench::tints());
-        benchmark::DoNotOptimize(window.grabWindow());
+        benchmark::DoNotOptimize(stage.window.grabWindow());
 
         state.PauseTiming();
         made.reset();
         controller.reset();
         state.ResumeTiming();
     }
-    state.counters["entries"] = double(bench::kEntries * state.range(0));
-    state.SetComplexityN(state.range(0));
+    finish(state);
+}
+
+void ShownPlaying(benchmark::State& state)
+{
+    Stage stage;
+    TrackPlaySysController controller(TrackPlaySysController::Services{&stage.clock, &stage.tags, {}});
+    const std::unique_ptr<QObject> made = stage.show(controller, state);
+    if (!made)
+        return;
+    TrackPlayConfig config = bench::trackConfig(int(state.range(0)));
+    TrackPlayCueEngine& cue = *controller.cue();
+    cue.build(config, bench::kTrackLength, bench::tints());
+    constexpr float kFrame = 1.f / 60.f;
+    float t = 0.f;
+    for (auto _ : state) {
+        cue.stepPlaying(t, kFrame);
+        cue.showTime(t);
+        t += kFrame;
+        // Played out, the track starts again, as after a scrub back to its start.
+        if (t >= bench::kTrackLength) {
+            t = 0.f;
+            cue.resetAfterScrub(t);
+        }
+    }
+    finish(state);
 }
 
 } // namespace
 
+BENCHMARK(ShownPlaying)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 BENCHMARK(ScreenBuild)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)

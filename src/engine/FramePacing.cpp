@@ -15,6 +15,7 @@ void FramePacing::setDrawing(bool drawing)
     if (drawing == m_drawing)
         return;
     m_drawing = drawing;
+    m_lastFrameNs = m_frameIntervalNs = 0;
     // The timer takes over one period after the last step, whoever made it: no gap, no rush.
     if (!drawing)
         m_nextTimerNs = m_lastStepNs + m_periodNs;
@@ -24,6 +25,8 @@ FramePacing::Call FramePacing::onFrame(qint64 nowNs)
 {
     if (!followsFrames())
         return {};
+    m_frameIntervalNs = m_lastFrameNs > 0 ? nowNs - m_lastFrameNs : 0;
+    m_lastFrameNs = nowNs;
     if (m_stepNotYetShown) {
         m_stepNotYetShown = false;
         return {.askForAnotherFrame = true};
@@ -46,7 +49,13 @@ void FramePacing::timerStepEnded(qint64 afterNs)
 
 qint64 FramePacing::timerDueNs() const
 {
-    return followsFrames() ? m_lastStepNs + m_periodNs * 3 / 2 : m_nextTimerNs;
+    return followsFrames() ? m_lastStepNs + framePaceNs() * 3 / 2 : m_nextTimerNs;
+}
+
+qint64 FramePacing::framePaceNs() const
+{
+    const bool steady = m_frameIntervalNs > 0 && m_frameIntervalNs <= m_periodNs * kSlowestPaceInPeriods;
+    return steady ? std::max(m_frameIntervalNs, m_periodNs) : m_periodNs;
 }
 
 FramePacing::Call FramePacing::stepAt(qint64 nowNs, bool shownByThisFrame)

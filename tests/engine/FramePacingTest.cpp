@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "show f10S f20S hide t30S t40S f45."},
         PacingCase{"HiddenAndShownBetweenTwoFrames", 10, "show f10 hide show f20",
                    "show f10S hide show f20S"},
+        // Frames that come steadily slower than the period: the timer waits a frame and a half
+        // of theirs, so it never steps between two of them.
+        PacingCase{"FramesSlowerThanThePeriodKeepTheirOwnPace", 10, "show f10 f30 t45 f50 f70 t",
+                   "show f10S f30S t45. f50S f70S t100S"},
+        // Frames far apart come when something changes: the timer stands in after the period.
+        PacingCase{"FramesOfAnIdleWindowSetNoPace", 10, "show f10 f100 t", "show f10S f100S t115S"},
+        PacingCase{"AfterHidingTheFramesPaceIsNotKnown", 10, "show f10 f30 hide show f60 t",
+                   "show f10S f30S hide show f60S t75S"},
         PacingCase{"WithoutAPeriodOnlyTheTimerSteps", 0, "show f10 t t", "show f10. t10S t10S"}),
     [](const auto& info) { return std::string(info.param.what); });
 

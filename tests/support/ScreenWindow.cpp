@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQmlComponent>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
@@ -121,6 +124,23 @@ void ScreenWindow::resize(QSize size)
     m_window.resize(size);
     for (const auto& layer : m_layers)
         layer->setSize(size);
+}
+
+// The window's own picture is what its renderer last drew, and the software renderer redraws
+// only what it takes to have changed: seen under load, the last steps of a fade left the stage
+// behind it showing through a layer that had long been opaque. A picture of the items drawn
+// afresh shows what they hold, on the window's colour.
+QImage ScreenWindow::grab()
+{
+    const QSharedPointer<QQuickItemGrabResult> result = m_window.contentItem()->grabToImage();
+    if (!result)
+        return {};
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    EXPECT_TRUE(ready.wait(5000)) << "the window drew no picture";
+    QImage picture(result->image().size(), QImage::Format_RGB32);
+    picture.fill(m_window.color());
+    QPainter(&picture).drawImage(0, 0, result->image());
+    return picture;
 }
 
 void ScreenWindow::screenshot(const QString& name)

@@ -44,7 +44,8 @@ public:
     void drag(const char* name, const std::vector<QPointF>& points);
     // A key pressed and let go on the item with the focus, then a frame.
     void key(Qt::Key key);
-    [[nodiscard]] QImage grab() { return m_window.grabWindow(); }
+    // What the window shows, drawn afresh from the items as they are now.
+    [[nodiscard]] QImage grab();
     // The window and every layer take the new size at once, as a desktop window being resized.
     void resize(QSize size);
     // A click on the text field `name`, then `text` typed key by key and Enter.

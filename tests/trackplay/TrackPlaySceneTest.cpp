@@ -11,8 +11,10 @@
 #include "storage/TrackPlayJSONConfConverter.h"
 #include "trackplay/TrackPlayScene.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace quavolin;
@@ -290,9 +292,56 @@ TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThe
     s.step();
     EXPECT_NEAR(s.player().time(), 0.75f * length - 5.f, tolerance) << "an arrow key moves five seconds";
 
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(item("scrubArea"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), "Play head");
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_NEAR(slider->valueInterface()->currentValue().toDouble(), s.player().time(), tolerance)
+        << "a screen reader reads where the play head is";
+    EXPECT_NEAR(slider->valueInterface()->maximumValue().toDouble(), length, 0.01);
+
     ASSERT_NO_FATAL_FAILURE(click("pausePopupResume"));
     EXPECT_TRUE(controller->isPlaying());
     EXPECT_EQ(controller->cue()->currLyricArrInd(), 16) << "the line due at 52.75 s";
+}
+
+// A song of many lines opens and plays with items for the lines in view only, before and
+// after a jump far ahead, and the line due is always among them.
+TEST_P(TrackPlaySceneView, ALongSongMakesOnlyTheLyricLinesInView)
+{
+    constexpr int kLines = 400;
+    constexpr float kApart = 0.25f;
+    TrackPlayConfig song;
+    song.shouldShowLyrics = true;
+    for (int i = 0; i < kLines; ++i) {
+        song.targLyricsActStrArr << QStringLiteral("Line %1 of the long song").arg(i);
+        song.targLyricsTrigTimeArr << kApart * float(i);
+    }
+    show();
+    controller->InitTrackPlay(s.trackEntry(s.writeTrack(QStringLiteral("Long Song"), song, 101.0)));
+    ASSERT_TRUE(s.stepUntil([this] { return controller->isInitialized(); }));
+    settle();
+    const QQuickItem* view = item("lyricsView");
+    const auto fitting = int(std::ceil(view->height() / view->property("lineHeight").toDouble())) + 2;
+    const auto made = [this] { return screen.shownItems("lyricLine").size(); };
+    EXPECT_LE(made(), size_t(fitting)) << "at the start";
+
+    ASSERT_NO_FATAL_FAILURE(click("startPanelPlay"));
+    playTo(10.f, 12.f);
+    EXPECT_EQ(controller->cue()->currLyricArrInd(), 48);
+    EXPECT_TRUE(isInside("lyricLine48", "lyricsView"));
+    EXPECT_LE(made(), size_t(fitting)) << "playing";
+
+    screen.drag("scrubArea", {{0.75, 0.5}});
+    s.step();
+    ASSERT_GT(s.player().time(), 70.f);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(click("pausePopupResume"));
+    playTo(s.player().time(), 80.f);
+    EXPECT_EQ(controller->cue()->currLyricArrInd(), 320);
+    EXPECT_TRUE(isInside("lyricLine320", "lyricsView")) << "after the jump";
+    EXPECT_LE(made(), size_t(fitting)) << "after the jump";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,

@@ -37,22 +37,29 @@ Item {
         background: Theme.background
     }
 
-    // Every line is made once and placed 30 units below the one before it, the current one at
+    // Every line in view is placed 30 units below the one before it, the current one at
     // currentLineY, whatever the view's size: a list view shifts its lines when a resize
-    // changes their height, and loses the current one.
+    // changes their height, and loses the current one. Only the lines in view are made.
+    TrackPlayLyricWindowModel {
+        id: shownLines
+        readonly property real scrolled: root.cue.lyricScrollPos * root.u - root.currentLineY
+        lines: root.cue.lyricLines
+        firstLine: root.lineHeight > 0 ? Math.max(0, Math.floor(scrolled / root.lineHeight)) : 0
+        lastLine: root.lineHeight > 0 ? Math.ceil((scrolled + root.height) / root.lineHeight) : -1
+    }
     Repeater {
-        model: root.cue.lyricLines
+        model: shownLines
 
         delegate: Item {
             id: line
 
-            required property int index
+            required property int lineIndex
             required property string text
             required property bool isActive
             required property bool shouldBeLessOpaqueInactAnim
 
-            objectName: "lyricLine" + index
-            y: root.currentLineY + index * root.lineHeight - root.cue.lyricScrollPos * root.u
+            objectName: "lyricLine" + lineIndex
+            y: root.currentLineY + lineIndex * root.lineHeight - root.cue.lyricScrollPos * root.u
             width: root.width
             height: root.lineHeight
 

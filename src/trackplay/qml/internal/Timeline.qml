@@ -161,6 +161,11 @@ Item {
             id: scrubArea
             // Seconds an arrow key moves the play head.
             readonly property real keyStep: 5
+            // The slider's value, in seconds, as assistive technology reads it.
+            readonly property real value: root.cue.progress * root.cue.clipLength
+            readonly property real minimumValue: 0
+            readonly property real maximumValue: root.cue.clipLength
+            readonly property real stepSize: keyStep
 
             function takeHeadTo(seconds) {
                 const fraction = Math.max(0, Math.min(1, seconds / root.cue.clipLength))
@@ -179,8 +184,8 @@ Item {
             onPositionChanged: mouse => root.playHead.move(mouse.x, bar.width)
             onReleased: root.playHead.release()
             onCanceled: root.playHead.release()
-            Keys.onLeftPressed: takeHeadTo(root.cue.progress * root.cue.clipLength - keyStep)
-            Keys.onRightPressed: takeHeadTo(root.cue.progress * root.cue.clipLength + keyStep)
+            Keys.onLeftPressed: takeHeadTo(value - keyStep)
+            Keys.onRightPressed: takeHeadTo(value + keyStep)
 
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Play head")
