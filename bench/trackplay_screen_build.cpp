@@ -4,16 +4,19 @@
 // for a fresh controller in a 1280 x 720 window, the cues are built and the first frame is
 // rendered (goal at 1x: at most 100 ms). The render includes reading the frame back, so the
 // figure errs on the high side. ShownPlaying: frames 1/60 s apart through such a track with the
-// screen's QML attached, every binding that a frame's changes reach included, drawing not.
+// screen's QML attached, every binding that a frame's changes reach included, drawing not; the
+// slowest frame is reported beside the average.
 #include "TrackPlayBenchTrack.h"
 #include "trackplay/TrackPlayScene.h"
 #include "trackplay/TrackPlaySysController.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -96,9 +99,13 @@ void ShownPlaying(benchmark::State& state)
     cue.build(config, bench::kTrackLength, bench::tints());
     constexpr float kFrame = 1.f / 60.f;
     float t = 0.f;
+    QElapsedTimer clock;
+    qint64 slowestNs = 0;
     for (auto _ : state) {
+        clock.start();
         cue.stepPlaying(t, kFrame);
         cue.showTime(t);
+        slowestNs = std::max(slowestNs, clock.nsecsElapsed());
         t += kFrame;
         // Played out, the track starts again, as after a scrub back to its start.
         if (t >= bench::kTrackLength) {
@@ -106,6 +113,8 @@ void ShownPlaying(benchmark::State& state)
             cue.resetAfterScrub(t);
         }
     }
+    // A frame that takes long is a hitch the average hides.
+    state.counters["slowest_us"] = double(slowestNs) / 1e3;
     finish(state);
 }
 

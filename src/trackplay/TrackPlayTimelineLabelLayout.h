@@ -4,16 +4,19 @@
 #include "trackplay/TrackPlayTimelineMarkerListModel.h"
 
 #include <QFont>
-#include <QObject>
+#include <QIdentityProxyModel>
 #include <QPointer>
-#include <QVariantList>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace quavolin {
 
-// Lays out the note labels of the timeline's markers for the width the timeline has now, and
-// again whenever it changes or an event becomes active, whose label then goes first.
-class TrackPlayTimelineLabelLayout : public QObject
+// The timeline's markers, each with the place of its note's label (`labelPlace`) for the width
+// the timeline has now, laid out again whenever it changes or an event becomes active, whose
+// label then goes first. Only the markers whose label moves are told, so an event that turns
+// active on a long track does not make every marker look again.
+class TrackPlayTimelineLabelLayout : public QIdentityProxyModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,11 +29,12 @@ class TrackPlayTimelineLabelLayout : public QObject
     Q_PROPERTY(double maxWidth MEMBER m_maxWidth WRITE setMaxWidth NOTIFY inputsChanged)
     Q_PROPERTY(double gap MEMBER m_gap WRITE setGap NOTIFY inputsChanged)
     Q_PROPERTY(double minWidth MEMBER m_minWidth WRITE setMinWidth NOTIFY inputsChanged)
-    // One rectangle per marker: the label's x and width on the timeline; width 0 if not shown.
-    Q_PROPERTY(QVariantList placements READ placements NOTIFY placementsChanged)
 
 public:
-    using QObject::QObject;
+    // After the markers' own roles: the label's x and width on the timeline; 0 wide if not shown.
+    static constexpr int LabelPlaceRole = Qt::UserRole + 100;
+
+    using QIdentityProxyModel::QIdentityProxyModel;
 
     [[nodiscard]] TrackPlayTimelineMarkerListModel* markers() const { return m_markers; }
     void setMarkers(TrackPlayTimelineMarkerListModel* markers);
@@ -41,16 +45,17 @@ public:
     void setGap(double gap) { setInput(m_gap, gap); }
     void setMinWidth(double width) { setInput(m_minWidth, width); }
 
-    [[nodiscard]] QVariantList placements() const { return m_placements; }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 signals:
     void markersChanged();
     void inputsChanged();
-    void placementsChanged();
 
 private:
     void setInput(double& field, double value);
     void update();
+    [[nodiscard]] QRectF labelPlace(int marker) const;
 
     QPointer<TrackPlayTimelineMarkerListModel> m_markers;
     double m_timelineWidth = 0.0;
@@ -59,7 +64,9 @@ private:
     double m_maxWidth = 0.0;
     double m_gap = 0.0;
     double m_minWidth = 0.0;
-    QVariantList m_placements;
+    std::vector<QRectF> m_places;
+    // Each marker's note text as the font sets it; empty until measured.
+    std::vector<double> m_textWidths;
 };
 
 } // namespace quavolin

@@ -115,18 +115,17 @@ Item {
             width: parent.width
             height: bar.laneHeight
             Repeater {
-                model: root.cue.markers
+                model: labels
                 TimelineMarker {
-                    required property int index
                     u: root.u
                     laneHeight: bar.laneHeight
                     pulse: bar.pulse
                     labelFont: labels.font
-                    labelPlace: labels.placements[index] ?? Qt.rect(0, 0, 0, 0)
                 }
             }
         }
-        // The notes' labels that fit, thinned out or shortened where the timeline is narrow.
+        // The markers with the places of the notes' labels that fit, thinned out or shortened
+        // where the timeline is narrow.
         TrackPlayTimelineLabelLayout {
             id: labels
             markers: root.cue.markers

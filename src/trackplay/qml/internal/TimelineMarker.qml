@@ -22,7 +22,7 @@ Rectangle {
     required property string noteText
     required property bool isActive
     // Where the note's label goes on the timeline, and its width; none if 0 wide.
-    property rect labelPlace
+    required property rect labelPlace
     property font labelFont
 
     readonly property color edge: hasColor ? markerColor : Theme.textSecondary
@@ -43,11 +43,14 @@ Rectangle {
         color: root.edge
     }
 
-    // The note, above the lane; it lights up while the event is active.
+    // The note, above the lane; it lights up while the event is active. Where its label has no
+    // room it is hidden rather than unmade: an event turning active moves its neighbours'
+    // labels, and making them again each time would cost the frame.
     Loader {
-        active: root.hasNote && root.noteText !== "" && root.labelPlace.width > 0
+        active: root.hasNote && root.noteText !== ""
         sourceComponent: Rectangle {
             objectName: "timelineNote"
+            visible: root.labelPlace.width > 0
             x: root.labelPlace.x - root.x
             y: -height - 1.5 * root.u
             width: root.labelPlace.width
