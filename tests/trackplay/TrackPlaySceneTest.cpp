@@ -344,6 +344,27 @@ TEST_P(TrackPlaySceneView, ALongSongMakesOnlyTheLyricLinesInView)
     EXPECT_LE(made(), size_t(fitting)) << "after the jump";
 }
 
+// The pause button and the pause card's Resume take each other's place; the keyboard's focus
+// goes with them, so one key pauses and resumes.
+TEST_P(TrackPlaySceneView, OneKeyPausesAndResumes)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(click("startPanelPlay"));
+    playTo(30.f, 31.f);
+    item("pauseButton")->forceActiveFocus(Qt::TabFocusReason);
+    screen.key(Qt::Key_Space);
+    EXPECT_FALSE(controller->isPlaying());
+    settle();
+    EXPECT_TRUE(item("pausePopupResume")->hasActiveFocus());
+    EXPECT_TRUE(item("pausePopupResume")->property("visualFocus").toBool()) << "and shows it";
+    screen.key(Qt::Key_Space);
+    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(item("pauseButton")->hasActiveFocus());
+    screen.key(Qt::Key_Space);
+    EXPECT_FALSE(controller->isPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,
                          ::testing::Values(ScreenSize{1280, 720, ""}, ScreenSize{2400, 1080, "-2400x1080"}),
                          [](const auto& info) {
