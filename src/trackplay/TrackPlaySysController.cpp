@@ -357,7 +357,7 @@ void TrackPlaySysController::stepScrubbing()
         TrackPlayCueRules::scrubFraction(m_playHead.pointerX(), m_playHead.timelineWidth());
     m_cue.showScrubProgress(fraction);
     p->setTime(TrackPlayCueRules::scrubTime(fraction, p->clipLength()));
-    m_isPendingPostScrubReset = true;
+    set(m_isPendingPostScrubReset, true, &TrackPlaySysController::isPendingPostScrubResetChanged);
     if (!isHeld)
         set(m_isScrubbing, false, &TrackPlaySysController::isScrubbingChanged);
 }
@@ -405,7 +405,7 @@ void TrackPlaySysController::ResetAllLyrChorEvActStatAndContPlayTrackPlay()
 {
     const AudioPlayer* p = player();
     m_cue.resetAfterScrub(p ? p->time() : 0.f);
-    m_isPendingPostScrubReset = false;
+    set(m_isPendingPostScrubReset, false, &TrackPlaySysController::isPendingPostScrubResetChanged);
     ContPlayTrackPlay();
     set(m_isPausePopupActive, false, &TrackPlaySysController::isPausePopupActiveChanged);
 }

@@ -34,6 +34,8 @@ class TrackPlaySysController : public QObject, public TrackPlayInitialisers
     Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY isInitializedChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
     Q_PROPERTY(bool isScrubbing READ isScrubbing NOTIFY isScrubbingChanged)
+    Q_PROPERTY(
+        bool isPendingPostScrubReset READ isPendingPostScrubReset NOTIFY isPendingPostScrubResetChanged)
     Q_PROPERTY(bool isInTrackEndState READ isInTrackEndState NOTIFY isInTrackEndStateChanged)
     Q_PROPERTY(bool hasTrigInitPlay READ hasTrigInitPlay NOTIFY hasTrigInitPlayChanged)
     Q_PROPERTY(bool isIncInPlaylist READ isIncInPlaylist NOTIFY isIncInPlaylistChanged)
@@ -147,6 +149,7 @@ signals:
     void isInitializedChanged();
     void isPlayingChanged();
     void isScrubbingChanged();
+    void isPendingPostScrubResetChanged();
     void isInTrackEndStateChanged();
     void hasTrigInitPlayChanged();
     void isIncInPlaylistChanged();

@@ -274,12 +274,14 @@ TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThe
     // Within a pixel of the timeline's width.
     const float tolerance = length / float(item("scrubArea")->width()) * 1.5f;
 
+    EXPECT_FALSE(item("scrubHint")->isVisible());
     screen.drag("scrubArea", {{0.25, 0.5}});
     s.step();
     EXPECT_FALSE(controller->isPlaying()) << "a tap while playing pauses";
     EXPECT_NEAR(s.player().time(), 0.25f * length, tolerance);
     settle();
     EXPECT_TRUE(isShown("pausePopup"));
+    EXPECT_TRUE(item("scrubHint")->isVisible()) << "what Resume does, until it is pressed";
 
     screen.drag("scrubArea", {{0.4, 0.5}, {0.6, 0.2}, {0.75, 0.9}});
     EXPECT_FALSE(controller->isScrubbing()) << "released";
@@ -304,6 +306,7 @@ TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThe
     ASSERT_NO_FATAL_FAILURE(click("pausePopupResume"));
     EXPECT_TRUE(controller->isPlaying());
     EXPECT_EQ(controller->cue()->currLyricArrInd(), 16) << "the line due at 52.75 s";
+    EXPECT_FALSE(item("scrubHint")->isVisible());
 }
 
 // A song of many lines opens and plays with items for the lines in view only, before and
@@ -342,6 +345,27 @@ TEST_P(TrackPlaySceneView, ALongSongMakesOnlyTheLyricLinesInView)
     EXPECT_EQ(controller->cue()->currLyricArrInd(), 320);
     EXPECT_TRUE(isInside("lyricLine320", "lyricsView")) << "after the jump";
     EXPECT_LE(made(), size_t(fitting)) << "after the jump";
+}
+
+// The pause button and the pause card's Resume take each other's place; the keyboard's focus
+// goes with them, so one key pauses and resumes.
+TEST_P(TrackPlaySceneView, OneKeyPausesAndResumes)
+{
+    ASSERT_NO_FATAL_FAILURE(showSampleTrack());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(click("startPanelPlay"));
+    playTo(30.f, 31.f);
+    item("pauseButton")->forceActiveFocus(Qt::TabFocusReason);
+    screen.key(Qt::Key_Space);
+    EXPECT_FALSE(controller->isPlaying());
+    settle();
+    EXPECT_TRUE(item("pausePopupResume")->hasActiveFocus());
+    EXPECT_TRUE(item("pausePopupResume")->property("visualFocus").toBool()) << "and shows it";
+    screen.key(Qt::Key_Space);
+    EXPECT_TRUE(controller->isPlaying());
+    EXPECT_TRUE(item("pauseButton")->hasActiveFocus());
+    screen.key(Qt::Key_Space);
+    EXPECT_FALSE(controller->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackPlaySceneView,

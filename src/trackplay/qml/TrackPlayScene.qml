@@ -66,10 +66,23 @@ Item {
 
     // Leaves the top bar and the timeline free, so the play head can be dragged meanwhile.
     PausePopup {
+        id: pausePopup
         u: root.u
         controller: root.controller
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: timeline.top }
         shown: root.controller.isPausePopupActive
+    }
+
+    // The pause button and the pause card's Resume take each other's place, and the keyboard's
+    // focus goes with them: a hidden button keeps it, where nobody sees it.
+    Connections {
+        target: root.controller
+        function onIsPausePopupActiveChanged() {
+            const paused = root.controller.isPausePopupActive
+            const from = paused ? topBar.pauseButton : pausePopup.resumeButton
+            if (from.activeFocus)
+                (paused ? pausePopup.resumeButton : topBar.pauseButton).forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     StartPanel {

@@ -12,6 +12,8 @@ FadingLayer {
     required property real u
     required property TrackPlaySysController controller
 
+    readonly property Item resumeButton: resume
+
     objectName: "pausePopup"
     fadeInMs: 140
     fadeOutMs: 180
@@ -53,6 +55,7 @@ FadingLayer {
             wrapMode: Text.Wrap
         }
         StageButton {
+            id: resume
             objectName: "pausePopupResume"
             anchors.horizontalCenter: parent.horizontalCenter
             u: root.u

@@ -58,7 +58,8 @@ Item {
             verticalCenter: currentTime.verticalCenter
         }
         horizontalAlignment: Text.AlignHCenter
-        visible: root.controller.isScrubbing
+        // From the first move of the play head until Resume: a tap moves it in one frame.
+        visible: root.controller.isScrubbing || root.controller.isPendingPostScrubReset
         text: qsTr("Resume plays on from here")
         font.pixelSize: 5 * root.u
         color: Theme.accent

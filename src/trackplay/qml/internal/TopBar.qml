@@ -12,6 +12,7 @@ Rectangle {
     readonly property bool isLastTrack: controller.currTrackArrIndIfIsIncInPlaylist + 1 >= controller.playlistTrackCount
 
     readonly property real unitsTall: 26
+    readonly property Item pauseButton: pause
     // Where the buttons with their texts would leave the track's name too little room, they
     // show only their glyphs.
     readonly property real margins: (4 + 6 + 6 + 4) * u
