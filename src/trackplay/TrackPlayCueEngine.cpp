@@ -67,7 +67,7 @@ void TrackPlayCueEngine::build(TrackPlayConfig& config, float clipLength,
         sortLyricsByTime(config);
     m_config = config;
     m_clipLength = clipLength;
-    m_lengthText = Rules::timeText(Rules::minutesSeconds(clipLength));
+    m_lengthText = MinutesSeconds::of(clipLength).text();
 
     buildMarkers(tints);
     m_lyricLines.reset(m_config.shouldShowLyrics ? m_config.targLyricsActStrArr : QStringList());
@@ -206,11 +206,11 @@ void TrackPlayCueEngine::showScrubProgress(float fraction)
 
 void TrackPlayCueEngine::showTime(float t)
 {
-    const auto shown = Rules::minutesSeconds(t);
+    const auto shown = MinutesSeconds::of(t);
     if (m_shownTime == shown)
         return;
     m_shownTime = shown;
-    m_currTimeText = Rules::timeText(shown);
+    m_currTimeText = shown.text();
     emit currTimeTextChanged();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/MinutesSeconds.h"
 #include "storage/ColorRgba.h"
 #include "storage/TrackPlayConfig.h"
 #include "storage/TrackPlayTimEvLandmarkColTintSet.h"
@@ -147,7 +148,7 @@ private:
     float m_chordGradOvAlpha = 0.f;
     QColor m_lyricTextColor = Qt::white;
     QString m_currTimeText;
-    std::optional<TrackPlayCueRules::MinutesSeconds> m_shownTime;
+    std::optional<MinutesSeconds> m_shownTime;
     int m_currLyricArrInd = 0;
     int m_chordFocusIndex = 0;
 

@@ -110,15 +110,4 @@ float TrackPlayCueRules::scrubTime(float fraction, float length)
     return std::min(length * fraction, std::max(0.f, length - kTrackEndMargin));
 }
 
-TrackPlayCueRules::MinutesSeconds TrackPlayCueRules::minutesSeconds(float t)
-{
-    const float minutes = std::floor(t / 60.f);
-    return {int(minutes), int(std::floor(t - 60.f * minutes))};
-}
-
-QString TrackPlayCueRules::timeText(MinutesSeconds ms)
-{
-    return QStringLiteral("%1:%2").arg(ms.minutes).arg(ms.seconds, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace quavolin

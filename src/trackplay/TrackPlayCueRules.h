@@ -82,16 +82,6 @@ public:
     // The time a scrub moves the player to. It stops where the end of the track is detected:
     // the player starts over from the top when asked to play at the very end of its clip.
     [[nodiscard]] static float scrubTime(float fraction, float length);
-
-    // Whole minutes and seconds of t, as shown: 75.9 s is 1:15.
-    struct MinutesSeconds
-    {
-        int minutes;
-        int seconds;
-        bool operator==(const MinutesSeconds&) const = default;
-    };
-    [[nodiscard]] static MinutesSeconds minutesSeconds(float t);
-    [[nodiscard]] static QString timeText(MinutesSeconds ms);
 };
 
 } // namespace quavolin

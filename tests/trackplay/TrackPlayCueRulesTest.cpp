@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QStringPrinter.h"
 
+#include "engine/MinutesSeconds.h"
 #include "trackplay/TrackPlayCueRules.h"
 
 #include <gtest/gtest.h>
@@ -264,7 +265,7 @@ class TimeDisplay : public ::testing::TestWithParam<TimeCase>
 
 TEST_P(TimeDisplay, ShowsWholeMinutesAndTwoDigitSeconds)
 {
-    EXPECT_EQ(R::timeText(R::minutesSeconds(GetParam().t)), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(MinutesSeconds::of(GetParam().t).text(), QString::fromLatin1(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TimeDisplay,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/rules/TrackPlayConfEdTimeText.h"
 
+#include "engine/MinutesSeconds.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -51,9 +53,7 @@ QString TrackPlayConfEdTimeText::minutesSeconds(float seconds)
 {
     if (!isTime(seconds))
         seconds = 0.f;
-    const float minutes = std::floor(seconds / 60.f);
-    const int wholeSeconds = int(std::floor(seconds - 60.f * minutes));
-    return QStringLiteral("%1:%2").arg(int(minutes)).arg(wholeSeconds, 2, 10, QLatin1Char('0'));
+    return MinutesSeconds::of(seconds).text();
 }
 
 QString TrackPlayConfEdTimeText::minutesSeconds(const QString& text, const QLocale& numberFormat)
