@@ -56,7 +56,19 @@ Popup popupOf(Field field)
 } // namespace
 
 TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QObject* parent)
-    : QObject(parent), m_s(services)
+    : QObject(parent), m_s(services), m_explRoutes([this](TrackPlayConfEdUISectChoiType sect) {
+          switch (sect) {
+          case TrackPlayConfEdUISectChoiType::Lyrics:
+              return m_lyricRows.rowCount();
+          case TrackPlayConfEdUISectChoiType::Chords:
+              return m_chordRows.rowCount();
+          case TrackPlayConfEdUISectChoiType::Timeline:
+              return m_timEvRows.rowCount();
+          case TrackPlayConfEdUISectChoiType::Description:
+              break;
+          }
+          return 0;
+      })
 {
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
     if (Platform* platform = GlobalStatics::targPlatform)
@@ -130,6 +142,7 @@ void TrackPlayConfEdSysController::open(const TrackLibraryEntryInfo& input)
     m_isInitialized = true;
     emit isInitializedChanged();
     ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Description);
+    m_explRoutes.OfferOnOpening();
 }
 
 // ---- Layout, sections and popups ---------------------------------------------------------------
@@ -160,6 +173,7 @@ void TrackPlayConfEdSysController::ChangeCurrUISectChoi(TrackPlayConfEdUISectCho
     m_sectBar.Start(sectionBarPosition(input));
     if (assignIfChanged(m_currUISectChoi, input))
         emit sectChanged();
+    m_explRoutes.OfferOnSectChoi(input);
 }
 
 void TrackPlayConfEdSysController::TrigContexPopup(TrackPlayConfEdContexPopupType input)
@@ -168,6 +182,7 @@ void TrackPlayConfEdSysController::TrigContexPopup(TrackPlayConfEdContexPopupTyp
     if (input == Popup::RemTrackConf && m_isEditingSampleTrack)
         return;
     m_popups.Trig(input);
+    m_explRoutes.OfferOnPopupOpened(input);
 }
 
 void TrackPlayConfEdSysController::RemoveContexPopup()
@@ -346,6 +361,7 @@ void TrackPlayConfEdSysController::SubmitPendingLyricEntry()
         m_lyricRows.append(row);
     MadeChange();
     CancelNewPendingLyricEntry();
+    m_explRoutes.OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType::Lyrics);
 }
 
 void TrackPlayConfEdSysController::CancelNewPendingLyricEntry()

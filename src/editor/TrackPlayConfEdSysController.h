@@ -10,6 +10,7 @@
 #include "editor/TracLibThumbEdListRep.h"
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
+#include "editor/TrackPlayConfEdExplRoutes.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
@@ -102,6 +103,7 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(QString backThumbFilePath READ backThumbFilePath NOTIFY descriptionChanged)
 
     Q_PROPERTY(quavolin::TrackPlayConfEdContexPopups* popups READ popups CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayConfEdExplRoutes* explRoutes READ explRoutes CONSTANT)
     Q_PROPERTY(quavolin::TrackPlayConfEdLyricListModel* lyricRows READ lyricRows CONSTANT)
     Q_PROPERTY(quavolin::TrackPlayConfEdChordListModel* chordRows READ chordRows CONSTANT)
     Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
@@ -206,6 +208,7 @@ public:
     [[nodiscard]] const TracLibBackThumbEdListRep& backThumb() const { return m_backThumb; }
 
     [[nodiscard]] TrackPlayConfEdContexPopups* popups() { return &m_popups; }
+    [[nodiscard]] TrackPlayConfEdExplRoutes* explRoutes() { return &m_explRoutes; }
     [[nodiscard]] TrackPlayConfEdLyricListModel* lyricRows() { return &m_lyricRows; }
     [[nodiscard]] TrackPlayConfEdChordListModel* chordRows() { return &m_chordRows; }
     [[nodiscard]] TrackPlayConfEdTimEvListModel* timEvRows() { return &m_timEvRows; }
@@ -255,6 +258,7 @@ private:
     TrackPlayConfEdLyricListModel m_lyricRows;
     TrackPlayConfEdChordListModel m_chordRows;
     TrackPlayConfEdTimEvListModel m_timEvRows;
+    TrackPlayConfEdExplRoutes m_explRoutes;
 
     TrackPlayConfig m_currGenTrackPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;

@@ -25,7 +25,10 @@ bool hasDoneBothWithTrackRoutes()
 
 TrackLibraryPlaylistEdExplRoutes::TrackLibraryPlaylistEdExplRoutes(std::function<Scene()> scene,
                                                                    QObject* parent)
-    : QObject(parent), m_scene(std::move(scene))
+    : QObject(parent), m_scene(std::move(scene)),
+      m_course({[](int route) { return PartCount(static_cast<Route>(route)); },
+                [](int route) { MarkExplRouteAsCompleted(static_cast<Route>(route)); }},
+               [this] { emit changed(); })
 {
 }
 
@@ -71,7 +74,7 @@ bool TrackLibraryPlaylistEdExplRoutes::HasDone(Route route)
 void TrackLibraryPlaylistEdExplRoutes::OfferOnOpening()
 {
     if (!HasDone(Route::EdGen))
-        StartExplRoute(Route::EdGen);
+        m_course.StartExplRoute(static_cast<int>(Route::EdGen));
 }
 
 // The follow-ups are offered again on later visits until they are finished too: a user who
@@ -79,7 +82,7 @@ void TrackLibraryPlaylistEdExplRoutes::OfferOnOpening()
 void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackListChosen()
 {
     if (!HasDone(Route::EdTrackList))
-        StartExplRoute(Route::EdTrackList);
+        m_course.StartExplRoute(static_cast<int>(Route::EdTrackList));
     else
         StartTrackListFollowUp();
 }
@@ -88,7 +91,7 @@ void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackAdded()
 {
     const Route route = WithTrackRoute(m_scene());
     if (route != Route::None && !HasDone(route))
-        StartExplRoute(route);
+        m_course.StartExplRoute(static_cast<int>(route));
 }
 
 void TrackLibraryPlaylistEdExplRoutes::StartTrackListFollowUp()
@@ -96,7 +99,7 @@ void TrackLibraryPlaylistEdExplRoutes::StartTrackListFollowUp()
     const Scene scene = m_scene();
     const Route route = scene.hasRows ? WithTrackRoute(scene) : Route::EdTrackListIfNoTrack;
     if (route != Route::None && !HasDone(route))
-        StartExplRoute(route);
+        m_course.StartExplRoute(static_cast<int>(route));
 }
 
 Route TrackLibraryPlaylistEdExplRoutes::WithTrackRoute(const Scene& scene) const
@@ -106,40 +109,7 @@ Route TrackLibraryPlaylistEdExplRoutes::WithTrackRoute(const Scene& scene) const
     return scene.isPortrait ? Route::EdTrackListIfExTrackIfPortAsp : Route::EdTrackListIfExTrackIfLandAsp;
 }
 
-// ---- Parts -------------------------------------------------------------------------------------
-
-void TrackLibraryPlaylistEdExplRoutes::StartExplRoute(Route route)
-{
-    ChanExplRouteActScrNum(route, 1, false, true);
-    if (!m_genIsActive) {
-        m_genIsActive = true;
-        emit changed();
-    }
-}
-
-void TrackLibraryPlaylistEdExplRoutes::ChanExplRouteActScrNum(Route route, int numchoiinp, bool markcompinp,
-                                                              bool shoudisinp)
-{
-    const Route shownRoute = m_route;
-    const int shownPart = m_part;
-    if (shoudisinp) {
-        m_route = Route::None;
-        m_part = 0;
-    }
-    if (numchoiinp >= 1 && numchoiinp <= PartCount(route)) {
-        m_route = route;
-        m_part = numchoiinp;
-    }
-    if (m_route != shownRoute || m_part != shownPart)
-        emit changed();
-    if (!markcompinp)
-        return;
-    if (m_genIsActive) {
-        m_genIsActive = false;
-        emit changed();
-    }
-    MarkExplRouteAsCompleted(route);
-}
+// ---- Finishing -------------------------------------------------------------------------------
 
 void TrackLibraryPlaylistEdExplRoutes::MarkExplRouteAsCompleted(Route route)
 {
@@ -169,15 +139,7 @@ void TrackLibraryPlaylistEdExplRoutes::MarkExplRouteAsCompleted(Route route)
 
 void TrackLibraryPlaylistEdExplRoutes::NextExplRoutePart()
 {
-    if (!m_genIsActive || m_part < 1)
-        return;
-    const Route route = m_route;
-    if (m_part < PartCount(route)) {
-        ChanExplRouteActScrNum(route, m_part + 1, false, false);
-        return;
-    }
-    ChanExplRouteActScrNum(route, m_part, true, false);
-    if (route == Route::EdTrackList)
+    if (static_cast<Route>(m_course.NextExplRoutePart()) == Route::EdTrackList)
         StartTrackListFollowUp();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ExplRouteCourse.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -55,28 +57,22 @@ public:
     // The next button of the part in view; the last part's finishes the route.
     Q_INVOKABLE void NextExplRoutePart();
 
-    [[nodiscard]] bool genIsActive() const { return m_genIsActive; }
-    [[nodiscard]] Route route() const { return m_route; }
-    [[nodiscard]] int part() const { return m_part; }
-    [[nodiscard]] int partCount() const { return PartCount(m_route); }
+    [[nodiscard]] bool genIsActive() const { return m_course.genIsActive(); }
+    [[nodiscard]] Route route() const { return static_cast<Route>(m_course.route()); }
+    [[nodiscard]] int part() const { return m_course.part(); }
+    [[nodiscard]] int partCount() const { return m_course.partCount(); }
 
 signals:
     void changed();
 
 private:
-    void StartExplRoute(Route route);
-    // One operation for the five routes' Chan...ExplRouteActScrNum: hides every part first with
-    // `shoudisinp`, shows part `numchoiinp` of `route` (a number it lacks changes nothing) and
-    // finishes the route with `markcompinp`.
-    void ChanExplRouteActScrNum(Route route, int numchoiinp, bool markcompinp, bool shoudisinp);
     static void MarkExplRouteAsCompleted(Route route);
     void StartTrackListFollowUp();
     [[nodiscard]] Route WithTrackRoute(const Scene& scene) const;
 
     std::function<Scene()> m_scene;
-    bool m_genIsActive = false;
-    Route m_route = Route::None;
-    int m_part = 0;
+    // One mechanism for the five routes' Chan...ExplRouteActScrNum.
+    ExplRouteCourse m_course;
 };
 
 } // namespace quavolin

@@ -3,6 +3,9 @@
 
 #include "core/GlobalStatics.h"
 #include "core/ResponsiveUIController.h"
+#include "engine/FileHelpers.h"
+#include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
+#include "storage/StoredDataPaths.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -50,6 +53,14 @@ bool LibraryServices::settle(const TrackLibrarySysController& controller)
 {
     step(2);
     return stepUntil([&] { return !controller.isThumbPipelineRunning(); });
+}
+
+std::optional<StoredAppSettingsRuntimeRep> LibraryServices::savedSettings() const
+{
+    const auto text = files::readWholeText(StoredDataPaths::settingsFileForWriting(dataDir()));
+    if (!text)
+        return std::nullopt;
+    return StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
 }
 
 } // namespace quavolin::test

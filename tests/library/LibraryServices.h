@@ -9,8 +9,10 @@
 #include "library/TrackLibrarySysController.h"
 #include "pickers/ContexFileChoiController.h"
 #include "pickers/ContexFileChoiQuickDialog.h"
+#include "storage/StoredAppSettingsRuntimeRep.h"
 
 #include <memory>
+#include <optional>
 
 namespace quavolin::test {
 
@@ -29,6 +31,9 @@ public:
 
     // A JPEG of the size in the music folder.
     QString writeImage(const QString& fileName, int width, int height, QColor color) const;
+
+    // The settings file as it lies on disk; nothing if there is none.
+    [[nodiscard]] std::optional<StoredAppSettingsRuntimeRep> savedSettings() const;
 
     // The controller's list once its rebuild and its thumbnails are through.
     bool settle(const TrackLibrarySysController& controller);

@@ -2,11 +2,8 @@
 #include "SettingsServices.h"
 
 #include "core/GlobalStatics.h"
-#include "engine/FileHelpers.h"
 #include "library/TrackLibraryScene.h"
 #include "settings/AppSettModScene.h"
-#include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
-#include "storage/StoredDataPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +33,6 @@ std::unique_ptr<AppSettModSysController> SettingsServices::openSettings()
         AppSettModSysController::Services{&tags, kPixelsPerUnitPerFactor});
     controller->InitAppSettMod();
     return controller;
-}
-
-std::optional<StoredAppSettingsRuntimeRep> SettingsServices::savedSettings() const
-{
-    const auto text = files::readWholeText(StoredDataPaths::settingsFileForWriting(dataDir()));
-    if (!text)
-        return std::nullopt;
-    return StoredAppSettingsRuntimeRepJSONConverter::ReadStoredAppSettingsRuntimeRep(*text);
 }
 
 void SettingsServices::defineRealScreens(ShownScreens& shown)

@@ -29,8 +29,6 @@ public:
 
     // The navigation goes to the settings screen, which gets a real controller, initialised.
     [[nodiscard]] std::unique_ptr<AppSettModSysController> openSettings();
-    // The settings file as it lies on disk; nothing if there is none.
-    [[nodiscard]] std::optional<StoredAppSettingsRuntimeRep> savedSettings() const;
     void saveSettings() const;
     // The library and the settings screen with their real QML and controllers in `shown`.
     void defineRealScreens(ShownScreens& shown);
