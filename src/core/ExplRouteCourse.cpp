@@ -3,10 +3,7 @@
 
 namespace quavolin {
 
-ExplRouteCourse::ExplRouteCourse(Table table, std::function<void()> changed)
-    : m_table(std::move(table)), m_changed(std::move(changed))
-{
-}
+ExplRouteCourse::ExplRouteCourse(Table table, QObject* parent) : QObject(parent), m_table(std::move(table)) {}
 
 void ExplRouteCourse::StartExplRoute(int route)
 {
@@ -27,24 +24,24 @@ void ExplRouteCourse::ChanExplRouteActScrNum(int route, int numchoiinp, bool mar
         m_part = numchoiinp;
     }
     if (m_route != shownRoute || m_part != shownPart)
-        m_changed();
+        emit changed();
     if (!markcompinp)
         return;
     setGenIsActive(false);
     m_table.markCompleted(route);
 }
 
-int ExplRouteCourse::NextExplRoutePart()
+void ExplRouteCourse::NextExplRoutePart()
 {
     if (!m_genIsActive || m_part < 1)
-        return 0;
+        return;
     const int route = m_route;
     if (m_part < m_table.partCount(route)) {
         ChanExplRouteActScrNum(route, m_part + 1, false, false);
-        return 0;
+        return;
     }
     ChanExplRouteActScrNum(route, m_part, true, false);
-    return route;
+    m_table.finished(route);
 }
 
 void ExplRouteCourse::setGenIsActive(bool active)
@@ -52,7 +49,7 @@ void ExplRouteCourse::setGenIsActive(bool active)
     if (m_genIsActive == active)
         return;
     m_genIsActive = active;
-    m_changed();
+    emit changed();
 }
 
 } // namespace quavolin

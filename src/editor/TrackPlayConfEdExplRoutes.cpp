@@ -119,10 +119,11 @@ Route popupRoute(Popup popup)
 } // namespace
 
 TrackPlayConfEdExplRoutes::TrackPlayConfEdExplRoutes(RowCount rowCount, QObject* parent)
-    : QObject(parent), m_rowCount(std::move(rowCount)),
-      m_course({[](int route) { return PartCount(static_cast<Route>(route)); },
-                [](int route) { MarkExplRouteAsCompleted(static_cast<Route>(route)); }},
-               [this] { emit changed(); })
+    : ExplRouteCourse({[](int route) { return PartCount(static_cast<Route>(route)); },
+                       [](int route) { MarkExplRouteAsCompleted(static_cast<Route>(route)); },
+                       [this](int route) { followUp(static_cast<Route>(route)); }},
+                      parent),
+      m_rowCount(std::move(rowCount))
 {
 }
 
@@ -140,7 +141,7 @@ bool TrackPlayConfEdExplRoutes::HasDone(Route route)
 void TrackPlayConfEdExplRoutes::offer(Route route)
 {
     if (!HasDone(route))
-        m_course.StartExplRoute(static_cast<int>(route));
+        StartExplRoute(static_cast<int>(route));
 }
 
 void TrackPlayConfEdExplRoutes::OfferOnOpening()
@@ -175,14 +176,13 @@ void TrackPlayConfEdExplRoutes::MarkExplRouteAsCompleted(Route route)
     }
 }
 
-void TrackPlayConfEdExplRoutes::NextExplRoutePart()
+// A section's route hands over to the one for its list whatever that one's flag says.
+void TrackPlayConfEdExplRoutes::followUp(Route finished)
 {
-    const auto finished = static_cast<Route>(m_course.NextExplRoutePart());
-    // A section's route hands over to the one for its list whatever that one's flag says.
     for (Sect sect : {Sect::Lyrics, Sect::Chords, Sect::Timeline}) {
         const SectRoutes routes = sectRoutes(sect);
         if (finished == routes.section) {
-            m_course.StartExplRoute(static_cast<int>(m_rowCount(sect) > 0 ? routes.ifRows : routes.ifNoRows));
+            StartExplRoute(static_cast<int>(m_rowCount(sect) > 0 ? routes.ifRows : routes.ifNoRows));
             return;
         }
     }

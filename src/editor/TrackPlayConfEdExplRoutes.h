@@ -14,17 +14,11 @@ namespace quavolin {
 // The track editor's sixteen explanation routes in its one tutorial container. A route is
 // offered where it explains something until it has been finished once; the settings keep that
 // over launches. A section's route is followed at once by the one for its list as it stands.
-class TrackPlayConfEdExplRoutes : public QObject
+class TrackPlayConfEdExplRoutes : public ExplRouteCourse
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the track editor's controller")
-    // The tutorial container ("genIsActive").
-    Q_PROPERTY(bool genIsActive READ genIsActive NOTIFY changed)
-    Q_PROPERTY(quavolin::TrackPlayConfEdExplRoutes::Route route READ route NOTIFY changed)
-    // The part in view, from 1; 0 while every part is hidden.
-    Q_PROPERTY(int part READ part NOTIFY changed)
-    Q_PROPERTY(int partCount READ partCount NOTIFY changed)
 
 public:
     enum class Route
@@ -64,23 +58,14 @@ public:
     // A lyric submitted, a chord or an event accepted.
     void OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType sect);
 
-    Q_INVOKABLE void NextExplRoutePart();
-
-    [[nodiscard]] bool genIsActive() const { return m_course.genIsActive(); }
-    [[nodiscard]] Route route() const { return static_cast<Route>(m_course.route()); }
-    [[nodiscard]] int part() const { return m_course.part(); }
-    [[nodiscard]] int partCount() const { return m_course.partCount(); }
-
-signals:
-    void changed();
+    [[nodiscard]] Route route() const { return static_cast<Route>(routeId()); }
 
 private:
     void offer(Route route);
+    void followUp(Route finished);
     static void MarkExplRouteAsCompleted(Route route);
 
     RowCount m_rowCount;
-    // One mechanism for the routes' ChanEd...ExplRouteActScrNum.
-    ExplRouteCourse m_course;
 };
 
 } // namespace quavolin

@@ -25,10 +25,14 @@ bool hasDoneBothWithTrackRoutes()
 
 TrackLibraryPlaylistEdExplRoutes::TrackLibraryPlaylistEdExplRoutes(std::function<Scene()> scene,
                                                                    QObject* parent)
-    : QObject(parent), m_scene(std::move(scene)),
-      m_course({[](int route) { return PartCount(static_cast<Route>(route)); },
-                [](int route) { MarkExplRouteAsCompleted(static_cast<Route>(route)); }},
-               [this] { emit changed(); })
+    : ExplRouteCourse({[](int route) { return PartCount(static_cast<Route>(route)); },
+                       [](int route) { MarkExplRouteAsCompleted(static_cast<Route>(route)); },
+                       [this](int route) {
+                           if (static_cast<Route>(route) == Route::EdTrackList)
+                               StartTrackListFollowUp();
+                       }},
+                      parent),
+      m_scene(std::move(scene))
 {
 }
 
@@ -74,7 +78,7 @@ bool TrackLibraryPlaylistEdExplRoutes::HasDone(Route route)
 void TrackLibraryPlaylistEdExplRoutes::OfferOnOpening()
 {
     if (!HasDone(Route::EdGen))
-        m_course.StartExplRoute(static_cast<int>(Route::EdGen));
+        StartExplRoute(static_cast<int>(Route::EdGen));
 }
 
 // The follow-ups are offered again on later visits until they are finished too: a user who
@@ -82,7 +86,7 @@ void TrackLibraryPlaylistEdExplRoutes::OfferOnOpening()
 void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackListChosen()
 {
     if (!HasDone(Route::EdTrackList))
-        m_course.StartExplRoute(static_cast<int>(Route::EdTrackList));
+        StartExplRoute(static_cast<int>(Route::EdTrackList));
     else
         StartTrackListFollowUp();
 }
@@ -91,7 +95,7 @@ void TrackLibraryPlaylistEdExplRoutes::OfferOnTrackAdded()
 {
     const Route route = WithTrackRoute(m_scene());
     if (route != Route::None && !HasDone(route))
-        m_course.StartExplRoute(static_cast<int>(route));
+        StartExplRoute(static_cast<int>(route));
 }
 
 void TrackLibraryPlaylistEdExplRoutes::StartTrackListFollowUp()
@@ -99,7 +103,7 @@ void TrackLibraryPlaylistEdExplRoutes::StartTrackListFollowUp()
     const Scene scene = m_scene();
     const Route route = scene.hasRows ? WithTrackRoute(scene) : Route::EdTrackListIfNoTrack;
     if (route != Route::None && !HasDone(route))
-        m_course.StartExplRoute(static_cast<int>(route));
+        StartExplRoute(static_cast<int>(route));
 }
 
 Route TrackLibraryPlaylistEdExplRoutes::WithTrackRoute(const Scene& scene) const
@@ -135,12 +139,6 @@ void TrackLibraryPlaylistEdExplRoutes::MarkExplRouteAsCompleted(Route route)
     QString error;
     if (!GlobalStatics::SaveCurrActStorAppSettRuntRepOverLocalFile(&error))
         qCWarning(lcPlaylistEd) << "cannot save the settings:" << error;
-}
-
-void TrackLibraryPlaylistEdExplRoutes::NextExplRoutePart()
-{
-    if (static_cast<Route>(m_course.NextExplRoutePart()) == Route::EdTrackList)
-        StartTrackListFollowUp();
 }
 
 } // namespace quavolin

@@ -12,17 +12,11 @@ namespace quavolin {
 // The editor's five explanation routes in the one tutorial container: which part of which
 // route is in view, and the settings flag of each route. A route is offered until it has been
 // finished once; the settings keep that over launches.
-class TrackLibraryPlaylistEdExplRoutes : public QObject
+class TrackLibraryPlaylistEdExplRoutes : public ExplRouteCourse
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the playlist editor's controller")
-    // The tutorial container ("genIsActive").
-    Q_PROPERTY(bool genIsActive READ genIsActive NOTIFY changed)
-    Q_PROPERTY(quavolin::TrackLibraryPlaylistEdExplRoutes::Route route READ route NOTIFY changed)
-    // The part in view, from 1; 0 while every part is hidden.
-    Q_PROPERTY(int part READ part NOTIFY changed)
-    Q_PROPERTY(int partCount READ partCount NOTIFY changed)
 
 public:
     enum class Route
@@ -54,16 +48,7 @@ public:
     void OfferOnTrackListChosen();
     void OfferOnTrackAdded();
 
-    // The next button of the part in view; the last part's finishes the route.
-    Q_INVOKABLE void NextExplRoutePart();
-
-    [[nodiscard]] bool genIsActive() const { return m_course.genIsActive(); }
-    [[nodiscard]] Route route() const { return static_cast<Route>(m_course.route()); }
-    [[nodiscard]] int part() const { return m_course.part(); }
-    [[nodiscard]] int partCount() const { return m_course.partCount(); }
-
-signals:
-    void changed();
+    [[nodiscard]] Route route() const { return static_cast<Route>(routeId()); }
 
 private:
     static void MarkExplRouteAsCompleted(Route route);
@@ -71,8 +56,6 @@ private:
     [[nodiscard]] Route WithTrackRoute(const Scene& scene) const;
 
     std::function<Scene()> m_scene;
-    // One mechanism for the five routes' Chan...ExplRouteActScrNum.
-    ExplRouteCourse m_course;
 };
 
 } // namespace quavolin
