@@ -18,6 +18,8 @@
 #include "storage/TagsText.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
+#include <utility>
+
 namespace quavolin {
 
 namespace {
@@ -68,7 +70,11 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
               break;
           }
           return 0;
-      })
+      }),
+      m_pendTimEv(
+          m_timEvRows, m_popups,
+          {[this] { return transportNow(); }, [this] { MadeChange(); },
+           [this](Popup notification, Popup reopen) { TrigDeviTimeNotifContexPopup(notification, reopen); }})
 {
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
     if (Platform* platform = GlobalStatics::targPlatform)
@@ -151,6 +157,7 @@ void TrackPlayConfEdSysController::RespUIContChanDir(RespUIContEventType input)
 {
     Q_UNUSED(input)
     applyLayout();
+    m_timEvRows.closeAllExpandBoxes();
 }
 
 void TrackPlayConfEdSysController::applyLayout()
@@ -397,12 +404,11 @@ void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
 
 void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
 {
-    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
     const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
-    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+    const std::optional<float> t = transportNow();
+    if (!canAct() || !row || !t)
         return;
-    const float t = players->GetTrackPlayConfEdAudSrc().time();
-    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(t)});
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(*t)});
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);
@@ -414,10 +420,135 @@ void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
         MadeChange();
 }
 
-void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
+std::optional<float> TrackPlayConfEdSysController::transportNow() const
 {
-    if (canAct() && m_timEvRows.remove(rowId))
-        MadeChange();
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    if (!players || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+        return std::nullopt;
+    return players->GetTrackPlayConfEdAudSrc().time();
+}
+
+// ---- Timeline event rows -----------------------------------------------------------------------
+
+std::optional<TrackPlayConfEdPendTimEv::DroppedTexts> TrackPlayConfEdSysController::takeEndedTimEvDragTexts()
+{
+    return std::nullopt;
+}
+
+void TrackPlayConfEdSysController::AddNewPendingTimelineEventEntry()
+{
+    if (canAct())
+        m_pendTimEv.AddNewPendingTimelineEventEntry(takeEndedTimEvDragTexts());
+}
+
+void TrackPlayConfEdSysController::SetCurrPendTimelineEventValue(
+    TrackPlayConfEdPendNewTimEvValSetType typeinput, int evmaintypeinp, int evdurtypeinp, float floatinp,
+    const QString& stringinp, int evlandmaintypecolinp, int evlyraltreptypeinp, bool shouldupdateuiinp)
+{
+    Q_UNUSED(floatinp)
+    Q_UNUSED(evlandmaintypecolinp)
+    if (canAct())
+        m_pendTimEv.SetCurrPendTimelineEventValue(typeinput, TrackPlayTimelineEventMainType(evmaintypeinp),
+                                                  TrackPlayTimelineEventDurationType(evdurtypeinp), stringinp,
+                                                  TrackPlayTimelineEventLyricAltRepType(evlyraltreptypeinp),
+                                                  shouldupdateuiinp);
+}
+
+void TrackPlayConfEdSysController::ChangePendTimEvPopToEdit()
+{
+    if (canAct())
+        m_pendTimEv.ChangePendTimEvPopToEdit();
+}
+
+void TrackPlayConfEdSysController::UpdateEditTimEvPopUIVisContent()
+{
+    m_pendTimEv.UpdateEditTimEvPopUIVisContent();
+}
+
+void TrackPlayConfEdSysController::SubmitPendingTimelineEventEntry()
+{
+    if (canAct() && m_pendTimEv.SubmitPendingTimelineEventEntry())
+        m_explRoutes.OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType::Timeline);
+}
+
+void TrackPlayConfEdSysController::CancelNewPendingTimelineEventEntry()
+{
+    m_pendTimEv.CancelNewPendingTimelineEventEntry();
+}
+
+void TrackPlayConfEdSysController::EditExistingTimelineEventEntry(int rowId)
+{
+    if (canAct())
+        m_pendTimEv.EditExistingTimelineEventEntry(rowId);
+}
+
+void TrackPlayConfEdSysController::RemoveTimelineEventEntry(int rowId)
+{
+    if (canAct())
+        m_pendTimEv.RemoveTimelineEventEntry(rowId);
+}
+
+void TrackPlayConfEdSysController::ChanTimEvTrigTimeFromRecTimeButPotTogg(int rowId)
+{
+    if (canAct())
+        m_pendTimEv.ChanTimEvTrigTimeFromRecTimeButPotTogg(rowId);
+}
+
+void TrackPlayConfEdSysController::ToggleExpandSmallWidVarTimEvEntryMenu(int rowId)
+{
+    m_pendTimEv.ToggleExpandSmallWidVarTimEvEntryMenu(rowId);
+}
+
+void TrackPlayConfEdSysController::TrigQuickColorChoiPopup()
+{
+    if (canAct())
+        m_pendTimEv.TrigQuickColorChoiPopup();
+}
+
+void TrackPlayConfEdSysController::SetCurrPendTimEvColChoi(const QString& input1, const QColor& input2,
+                                                           bool input3)
+{
+    if (canAct())
+        m_pendTimEv.SetCurrPendTimEvColChoi(input1,
+                                            ColorRgba{quint8(input2.red()), quint8(input2.green()),
+                                                      quint8(input2.blue()), quint8(input2.alpha())},
+                                            input3);
+}
+
+void TrackPlayConfEdSysController::RemoveQuickColorChoiPopup()
+{
+    m_pendTimEv.RemoveQuickColorChoiPopup();
+}
+
+// ---- Time notifications ------------------------------------------------------------------------
+
+void TrackPlayConfEdSysController::TrigDeviTimeNotifContexPopup(TrackPlayConfEdContexPopupType notification,
+                                                                TrackPlayConfEdContexPopupType reopen)
+{
+    m_lastActContexPopupForTimeIssNotifContexPopups = reopen;
+    RemoveContexPopup();
+    TrigContexPopup(notification);
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeNotifContexPopupDir()
+{
+    RemoveContexPopup();
+    TrigContexPopup(std::exchange(m_lastActContexPopupForTimeIssNotifContexPopups, Popup::Nothing));
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotifContexPopupDir();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeEndsBeforeNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotifContexPopupDir();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotifContexPopupDir();
 }
 
 void TrackPlayConfEdSysController::MadeChange()
@@ -458,6 +589,8 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
         leave(Directive::Nothing, Alias::TrackLibrary);
         return;
     }
+    // A region half recorded is saved with the times it had before.
+    m_pendTimEv.CancelTimEvRecording();
     const TrackPlayConfig config = BuildTrackPlayConfFromScreen();
     const QString audioPath = m_currTrackLibEntInf.trackTypeTrackAudFileLoc;
     const QString text = TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(config, true);
@@ -538,6 +671,7 @@ void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective direct
     if (m_isLeaving || !nav)
         return;
     m_isLeaving = true;
+    m_pendTimEv.CancelTimEvRecording();
     RemoveContexPopup();
     nav->SetNextSceneChangeDirective(directive, entry, 0, stringinput);
     nav->ChangeScene(alias);

@@ -12,6 +12,7 @@
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
+#include "editor/TrackPlayConfEdPendTimEv.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
@@ -109,6 +110,7 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
     Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(quavolin::TrackPlayConfEdPendTimEv* pendTimEv READ pendTimEv CONSTANT)
 
 public:
     struct Services
@@ -163,7 +165,33 @@ public:
     // length is in the editor's player.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
-    Q_INVOKABLE void RemoveTimEvEntry(int rowId);
+
+    // Timeline event rows, by their ids; the pending event and its popups are `pendTimEv`.
+    Q_INVOKABLE void AddNewPendingTimelineEventEntry();
+    // The kinds are TrackPlayTimelineEvent... values; `floatinp` and the colour are not used here
+    // (times come as the fields' texts, colours through the swatches).
+    Q_INVOKABLE void SetCurrPendTimelineEventValue(
+        quavolin::TrackPlayConfEdPendTimEvVal::TrackPlayConfEdPendNewTimEvValSetType typeinput,
+        int evmaintypeinp, int evdurtypeinp, float floatinp, const QString& stringinp,
+        int evlandmaintypecolinp, int evlyraltreptypeinp, bool shouldupdateuiinp);
+    Q_INVOKABLE void ChangePendTimEvPopToEdit();
+    Q_INVOKABLE void UpdateEditTimEvPopUIVisContent();
+    Q_INVOKABLE void SubmitPendingTimelineEventEntry();
+    Q_INVOKABLE void CancelNewPendingTimelineEventEntry();
+    Q_INVOKABLE void EditExistingTimelineEventEntry(int rowId);
+    Q_INVOKABLE void RemoveTimelineEventEntry(int rowId);
+    // One press times a one-shot row; a region takes its start, then its end. Inert until a clip
+    // with a length is in the editor's player.
+    Q_INVOKABLE void ChanTimEvTrigTimeFromRecTimeButPotTogg(int rowId);
+    Q_INVOKABLE void ToggleExpandSmallWidVarTimEvEntryMenu(int rowId);
+    Q_INVOKABLE void TrigQuickColorChoiPopup();
+    Q_INVOKABLE void SetCurrPendTimEvColChoi(const QString& input1, const QColor& input2, bool input3);
+    Q_INVOKABLE void RemoveQuickColorChoiPopup();
+
+    // OK of the three time notifications: the popup they interrupted opens again.
+    Q_INVOKABLE void ConfirmDeviTimeOverlapNotifContexPopupDir();
+    Q_INVOKABLE void ConfirmDeviTimeEndsBeforeNotifContexPopupDir();
+    Q_INVOKABLE void ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir();
 
     // Leaving.
     Q_INVOKABLE void SaveTrackPlayConfAndExit(bool shougotoprevinp);
@@ -212,6 +240,7 @@ public:
     [[nodiscard]] TrackPlayConfEdLyricListModel* lyricRows() { return &m_lyricRows; }
     [[nodiscard]] TrackPlayConfEdChordListModel* chordRows() { return &m_chordRows; }
     [[nodiscard]] TrackPlayConfEdTimEvListModel* timEvRows() { return &m_timEvRows; }
+    [[nodiscard]] TrackPlayConfEdPendTimEv* pendTimEv() { return &m_pendTimEv; }
     [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
     [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
@@ -247,6 +276,14 @@ private:
     void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias alias,
                const TrackLibraryEntryInfo& entry = {}, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
+    // The transport's time, or none until a clip with a length is in the editor's player.
+    [[nodiscard]] std::optional<float> transportNow() const;
+    // The texts of a timeline drag that has just ended on the transport: the drag is ended, its
+    // texts go to the pending event.
+    [[nodiscard]] std::optional<TrackPlayConfEdPendTimEv::DroppedTexts> takeEndedTimEvDragTexts();
+    void TrigDeviTimeNotifContexPopup(TrackPlayConfEdContexPopupType notification,
+                                      TrackPlayConfEdContexPopupType reopen);
+    void ConfirmDeviTimeNotifContexPopupDir();
 
     Services m_s;
     FrameClock::Subscription m_frames;
@@ -259,6 +296,9 @@ private:
     TrackPlayConfEdChordListModel m_chordRows;
     TrackPlayConfEdTimEvListModel m_timEvRows;
     TrackPlayConfEdExplRoutes m_explRoutes;
+    TrackPlayConfEdPendTimEv m_pendTimEv;
+    TrackPlayConfEdContexPopupType m_lastActContexPopupForTimeIssNotifContexPopups =
+        TrackPlayConfEdContexPopupType::Nothing;
 
     TrackPlayConfig m_currGenTrackPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;

@@ -7,29 +7,55 @@ namespace quavolin {
 
 namespace {
 
-using Duration = TrackPlayTimelineEventDurationType;
 using Time = TrackPlayConfEdTimeText;
 
 } // namespace
+
+QString TrackPlayConfEdTimEvListModel::MainTypeDispText(TrackPlayTimelineEventMainType type)
+{
+    return type == TrackPlayTimelineEventMainType::LandmarkWithNote ? tr("Landmark (With Note)")
+                                                                    : tr("Landmark");
+}
+
+QString TrackPlayConfEdTimEvListModel::TrigTimeDispText(const TracPlTimEvEdListRep& row)
+{
+    return row.isRegion() ? Time::minutesSeconds(row.eventRegDurTypeTrigStartTime) + QStringLiteral(" - ") +
+                                Time::minutesSeconds(row.eventRegDurTypeTrigEndTime)
+                          : Time::minutesSeconds(row.eventOneShotDurTypeTrigTime);
+}
 
 QVariant TrackPlayConfEdTimEvListModel::data(const QModelIndex& index, int role) const
 {
     const TracPlTimEvEdListRep* row = rowAt(index);
     if (!row)
         return {};
-    const bool isRegion = row->eventDurationType == Duration::Region;
+    const int id = idAt(index.row());
+    const bool isRecorded = id == m_recordingRowId;
     switch (role) {
     case RowIdRole:
         return idData(index);
     case Qt::DisplayRole:
     case NoteTextRole:
-        return row->noteText;
+        return row->eventLandmarkWithNoteMainTypeNoteText;
     case IsRegionRole:
-        return isRegion;
+        return row->isRegion();
+    case MainTypeDispTextRole:
+        return MainTypeDispText(row->eventMainType);
     case TimeDispTextRole:
-        return isRegion ? Time::minutesSeconds(row->regTrigStartTime) + QStringLiteral(" - ") +
-                              Time::minutesSeconds(row->regTrigEndTime)
-                        : Time::minutesSeconds(row->oneShotTrigTime);
+        return TrigTimeDispText(*row);
+    case OneShotRecIconIsShownRole:
+        return !row->isRegion();
+    case RegionStartRecIconIsShownRole:
+        return row->isRegion() && !isRecorded;
+    case RegionEndRecIconIsShownRole:
+        return row->isRegion() && isRecorded;
+    case RecTimeButtonBlockerNotRecIsShownRole:
+        return m_recordingRowId != 0 && !isRecorded;
+    case RecTimeButtonBlockerYesRecIsShownRole:
+    case PendEndEffIsTriggeredRole:
+        return isRecorded;
+    case ExpandBoxIsActiveRole:
+        return m_expandedRowIds.contains(id);
     default:
         return {};
     }
@@ -40,7 +66,61 @@ QHash<int, QByteArray> TrackPlayConfEdTimEvListModel::roleNames() const
     return {{RowIdRole, "rowId"},
             {NoteTextRole, "noteText"},
             {IsRegionRole, "isRegion"},
-            {TimeDispTextRole, "timeDispText"}};
+            {MainTypeDispTextRole, "mainTypeDispText"},
+            {TimeDispTextRole, "timeDispText"},
+            {OneShotRecIconIsShownRole, "oneShotRecIconIsShown"},
+            {RegionStartRecIconIsShownRole, "regionStartRecIconIsShown"},
+            {RegionEndRecIconIsShownRole, "regionEndRecIconIsShown"},
+            {RecTimeButtonBlockerNotRecIsShownRole, "recTimeButtonBlockerNotRecIsShown"},
+            {RecTimeButtonBlockerYesRecIsShownRole, "recTimeButtonBlockerYesRecIsShown"},
+            {PendEndEffIsTriggeredRole, "pendEndEffIsTriggered"},
+            {ExpandBoxIsActiveRole, "expandBoxIsActive"}};
+}
+
+void TrackPlayConfEdTimEvListModel::setRecordingRowId(int rowId)
+{
+    if (m_recordingRowId == rowId)
+        return;
+    m_recordingRowId = rowId;
+    // Every row's cover comes or goes with it.
+    allRowsChanged();
+}
+
+void TrackPlayConfEdTimEvListModel::toggleExpandBox(int rowId)
+{
+    if (!find(rowId))
+        return;
+    if (!m_expandedRowIds.remove(rowId))
+        m_expandedRowIds.insert(rowId);
+    rowChanged(rowId);
+}
+
+void TrackPlayConfEdTimEvListModel::closeExpandBox(int rowId)
+{
+    if (m_expandedRowIds.remove(rowId))
+        rowChanged(rowId);
+}
+
+void TrackPlayConfEdTimEvListModel::closeAllExpandBoxes()
+{
+    if (m_expandedRowIds.isEmpty())
+        return;
+    m_expandedRowIds.clear();
+    allRowsChanged();
+}
+
+void TrackPlayConfEdTimEvListModel::rowChanged(int rowId)
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        if (idAt(i) == rowId)
+            emit dataChanged(index(i), index(i));
+    }
+}
+
+void TrackPlayConfEdTimEvListModel::allRowsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 QList<TracPlTimEvEdListRep> TrackPlayConfEdTimEvListModel::FromConfig(const TrackPlayConfig& c)
@@ -52,9 +132,9 @@ QList<TracPlTimEvEdListRep> TrackPlayConfEdTimEvListModel::FromConfig(const Trac
         rows.append({c.targEventMainTypes[i], c.targEventDurationTypes.value(i),
                      c.targEventOneShotDurTypeTrigTimes.value(i),
                      c.targEventRegDurTypeTrigStartTimes.value(i), c.targEventRegDurTypeTrigEndTimes.value(i),
-                     c.targEventRegDurTypeLyricAltRepTypes.value(i),
                      c.targEventLandmarkWithNoteMainTypeNoteText.value(i),
-                     c.targEventLandmarkMainTypeNoteColorSpecFormats.value(i)});
+                     c.targEventLandmarkMainTypeNoteColorSpecFormats.value(i),
+                     c.targEventRegDurTypeLyricAltRepTypes.value(i)});
     return rows;
 }
 
@@ -71,12 +151,12 @@ void TrackPlayConfEdTimEvListModel::WriteTo(TrackPlayConfig& c) const
     for (const TracPlTimEvEdListRep& row : rows()) {
         c.targEventMainTypes.append(row.eventMainType);
         c.targEventDurationTypes.append(row.eventDurationType);
-        c.targEventOneShotDurTypeTrigTimes.append(row.oneShotTrigTime);
-        c.targEventRegDurTypeTrigStartTimes.append(row.regTrigStartTime);
-        c.targEventRegDurTypeTrigEndTimes.append(row.regTrigEndTime);
-        c.targEventRegDurTypeLyricAltRepTypes.append(row.regLyricAltRepType);
-        c.targEventLandmarkWithNoteMainTypeNoteText.append(row.noteText);
-        c.targEventLandmarkMainTypeNoteColorSpecFormats.append(row.noteColorSpecFormat);
+        c.targEventOneShotDurTypeTrigTimes.append(row.eventOneShotDurTypeTrigTime);
+        c.targEventRegDurTypeTrigStartTimes.append(row.eventRegDurTypeTrigStartTime);
+        c.targEventRegDurTypeTrigEndTimes.append(row.eventRegDurTypeTrigEndTime);
+        c.targEventRegDurTypeLyricAltRepTypes.append(row.eventRegDurTypeLyricAltRepTypes);
+        c.targEventLandmarkWithNoteMainTypeNoteText.append(row.eventLandmarkWithNoteMainTypeNoteText);
+        c.targEventLandmarkMainTypeNoteColorSpecFormats.append(row.eventLandmarkMainTypeNoteColor);
     }
 }
 

@@ -46,6 +46,14 @@ void submitOneLyric(TrackPlayConfEdSysController& ed)
     ed.SubmitPendingLyricEntry();
 }
 
+// A one-shot landmark at 0 with the popups' defaults.
+void submitOneEvent(TrackPlayConfEdSysController& ed)
+{
+    ed.AddNewPendingTimelineEventEntry();
+    ed.ChangePendTimEvPopToEdit();
+    ed.SubmitPendingTimelineEventEntry();
+}
+
 struct RouteCase
 {
     const char* what;
@@ -155,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                   submitOneLyric,
                   {&S::hasDoneUserTutTrackPlayConfEdEdLyrIfExLyrExplRoute,
                    &S::hasDoneUserTutTrackPlayConfEdEdLyrIfNoLyrExplRoute}},
+        RouteCase{"EventAccepted",
+                  Route::EdTimelineIfExTimeline,
+                  5,
+                  submitOneEvent,
+                  {&S::hasDoneUserTutTrackPlayConfEdEdTimelineIfExTimelineExplRoute,
+                   &S::hasDoneUserTutTrackPlayConfEdEdTimelineIfNoTimelineExplRoute}},
         RouteCase{"AddLyricPopup",
                   Route::EdLyrEdPop1,
                   2,

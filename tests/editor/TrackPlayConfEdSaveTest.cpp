@@ -342,7 +342,7 @@ TEST_F(ConfEdSave, TheRecordButtonTimesTheRowOnceAClipIsThereAndCountsAsAChange)
 TEST_F(ConfEdSave, EventRowsDeletedAreGoneFromEveryEventArray)
 {
     auto ed = s.openEditor(audio);
-    ed->RemoveTimEvEntry(ed->timEvRows()->idAt(0));
+    ed->RemoveTimelineEventEntry(ed->timEvRows()->idAt(0));
     EXPECT_TRUE(ed->hasMadeChangeInCurrSess());
     save(*ed);
     const std::optional<TrackPlayConfig> stored = s.storedConfig(audio);
