@@ -63,6 +63,8 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackPlayConfEdSysController::onForegroundChanged);
     m_canvas.follow(m_s.tags, this, &TrackPlayConfEdSysController::layoutChanged);
+    connect(&m_pendChord, &TrackPlayConfEdPendChord::changed, this,
+            &TrackPlayConfEdSysController::pendingChordChanged);
 }
 
 TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
@@ -322,13 +324,9 @@ void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
         m_currPendLyricText = stringinput;
     } else {
         const QString text = stringinput.isEmpty() ? QStringLiteral("0") : stringinput;
-        if (const std::optional<float> t = TrackPlayConfEdTimeText::read(text, 0.f))
-            m_currPendLyricTrigTime = *t;
-        // A refused text gives the field back the time that is kept, so what OK adds is shown.
+        const QString shown = TrackPlayConfEdTimeText::take(text, 0.f, m_currPendLyricTrigTime);
         if (shouldupdateuiinp)
-            m_currPendLyricTrigTimeText = TrackPlayConfEdTimeText::read(text, 0.f)
-                                              ? text
-                                              : TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime);
+            m_currPendLyricTrigTimeText = shown;
     }
     emit pendingLyricChanged();
 }
@@ -379,23 +377,24 @@ void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
         MadeChange();
 }
 
-void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
+std::optional<float> TrackPlayConfEdSysController::recordTime() const
 {
     AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    if (!players || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+        return std::nullopt;
+    return players->GetTrackPlayConfEdAudSrc().time();
+}
+
+void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
+{
     const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
-    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+    const std::optional<float> t = recordTime();
+    if (!canAct() || !row || !t)
         return;
-    const float t = players->GetTrackPlayConfEdAudSrc().time();
-    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(t)});
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(*t)});
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);
-}
-
-void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
-{
-    if (canAct() && m_chordRows.remove(rowId))
-        MadeChange();
 }
 
 void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
@@ -403,6 +402,96 @@ void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
     if (canAct() && m_timEvRows.remove(rowId))
         MadeChange();
 }
+
+// ---- Chord rows --------------------------------------------------------------------------------
+
+std::optional<TrackPlayConfEdPendChord::Dropped> TrackPlayConfEdSysController::takeChordDrop()
+{
+    // The drag onto the transport hands its two dropped texts over here.
+    return std::nullopt;
+}
+
+void TrackPlayConfEdSysController::AddNewPendingChordEntry()
+{
+    if (canAct())
+        m_pendChord.AddNew(takeChordDrop());
+}
+
+void TrackPlayConfEdSysController::SetCurrPendChordEntryValue(
+    TrackPlayConfEdPendNewChordEntValSetType typeinput, const QString& stringinput, bool shouldupdateuiinp)
+{
+    m_pendChord.SetValue(typeinput, stringinput, shouldupdateuiinp);
+}
+
+void TrackPlayConfEdSysController::SubmitPendingChordEntry()
+{
+    if (canAct() && m_pendChord.Submit())
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::CancelNewPendingChordEntry()
+{
+    m_pendChord.Cancel();
+}
+
+void TrackPlayConfEdSysController::EditExistingChordEntry(int rowId)
+{
+    if (canAct())
+        m_pendChord.EditExisting(rowId);
+}
+
+void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
+{
+    if (canAct() && m_pendChord.Remove(rowId))
+        MadeChange();
+}
+
+// A recorded range is an edit like any other: leaving without saving must ask.
+void TrackPlayConfEdSysController::ChanChordTrigTimeFromRecTimeButTogg(int rowId)
+{
+    const std::optional<float> now = recordTime();
+    if (canAct() && now && m_pendChord.RecordPress(rowId, *now))
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::ToggleExpandSmallWidVarChordEvEntryMenu(int rowId)
+{
+    m_pendChord.ToggleExpand(rowId);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeOverlapNotifContexPopup(TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeOverlapNotif, input);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeEndsBeforeNotifContexPopup(
+    TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeEndsBeforeNotif, input);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeOverlapAndEndsBeforeNotifContexPopup(
+    TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeOverlapAndEndsBeforeNotif, input);
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapNotifContexPopupDir()
+{
+    m_timeNotifs.Confirm();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeEndsBeforeNotifContexPopupDir()
+{
+    m_timeNotifs.Confirm();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir()
+{
+    m_timeNotifs.Confirm();
+}
+
+// ---- Changes -----------------------------------------------------------------------------------
 
 void TrackPlayConfEdSysController::MadeChange()
 {
@@ -438,6 +527,8 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
 {
     if (!canAct())
         return;
+    // A start recorded without its end is not saved: the row keeps the times it had.
+    m_pendChord.CancelRecording();
     if (m_isEditingSampleTrack) {
         leave(Directive::Nothing, Alias::TrackLibrary);
         return;

@@ -11,7 +11,9 @@
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
+#include "editor/TrackPlayConfEdPendChord.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdTimeNotifPopups.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -108,6 +110,17 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
 
+    // Chords: the chord popup's fields and the record button's two presses.
+    Q_PROPERTY(bool isPendingNewChord READ isPendingNewChord NOTIFY pendingChordChanged)
+    Q_PROPERTY(bool pendNewChordIsEditBool READ pendNewChordIsEditBool NOTIFY pendingChordChanged)
+    Q_PROPERTY(QString currPendChordActText READ currPendChordActText NOTIFY pendingChordChanged)
+    Q_PROPERTY(
+        QString currPendChordTrigStartTimeText READ currPendChordTrigStartTimeText NOTIFY pendingChordChanged)
+    Q_PROPERTY(
+        QString currPendChordTrigEndTimeText READ currPendChordTrigEndTimeText NOTIFY pendingChordChanged)
+    Q_PROPERTY(bool isCurrPendTimingButtonTimingChords READ isCurrPendTimingButtonTimingChords NOTIFY
+                   pendingChordChanged)
+
 public:
     struct Services
     {
@@ -160,7 +173,31 @@ public:
     // The row's record button: the row takes the transport's time. Inert until a clip with a
     // length is in the editor's player.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+
+    // Chord rows, by their ids; the logic is the pending chord's.
+    Q_INVOKABLE void AddNewPendingChordEntry();
+    Q_INVOKABLE void SetCurrPendChordEntryValue(
+        quavolin::TrackPlayConfEdPendChordVal::TrackPlayConfEdPendNewChordEntValSetType typeinput,
+        const QString& stringinput, bool shouldupdateuiinp);
+    Q_INVOKABLE void SubmitPendingChordEntry();
+    Q_INVOKABLE void CancelNewPendingChordEntry();
+    Q_INVOKABLE void EditExistingChordEntry(int rowId);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
+    // First press: the transport's time is the start; second press: the end. Inert until a clip
+    // with a length is in the editor's player.
+    Q_INVOKABLE void ChanChordTrigTimeFromRecTimeButTogg(int rowId);
+    Q_INVOKABLE void ToggleExpandSmallWidVarChordEvEntryMenu(int rowId);
+    // The time notifications, shared with the timeline regions.
+    Q_INVOKABLE void
+    TrigDeviTimeOverlapNotifContexPopup(quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void TrigDeviTimeEndsBeforeNotifContexPopup(
+        quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void TrigDeviTimeOverlapAndEndsBeforeNotifContexPopup(
+        quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void ConfirmDeviTimeOverlapNotifContexPopupDir();
+    Q_INVOKABLE void ConfirmDeviTimeEndsBeforeNotifContexPopupDir();
+    Q_INVOKABLE void ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir();
+
     Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
     // Leaving.
@@ -214,6 +251,27 @@ public:
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
     [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
 
+    [[nodiscard]] const TrackPlayConfEdPendChord& pendChord() const { return m_pendChord; }
+    [[nodiscard]] bool isPendingNewChord() const { return m_pendChord.isPendingNewChord(); }
+    [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendChord.pendNewChordIsEditBool(); }
+    [[nodiscard]] QString currPendChordActText() const { return m_pendChord.currPendChordActText(); }
+    [[nodiscard]] QString currPendChordTrigStartTimeText() const
+    {
+        return m_pendChord.currPendChordTrigStartTimeText();
+    }
+    [[nodiscard]] QString currPendChordTrigEndTimeText() const
+    {
+        return m_pendChord.currPendChordTrigEndTimeText();
+    }
+    [[nodiscard]] bool isCurrPendTimingButtonTimingChords() const
+    {
+        return m_pendChord.isCurrPendTimingButtonTimingChords();
+    }
+    [[nodiscard]] TrackPlayConfEdContexPopupType lastActContexPopupForTimeIssNotifContexPopups() const
+    {
+        return m_timeNotifs.lastActContexPopupForTimeIssNotifContexPopups();
+    }
+
     [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
     [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
     // The configuration as saving now would write it.
@@ -227,6 +285,7 @@ signals:
     void layoutChanged();
     void descriptionChanged();
     void pendingLyricChanged();
+    void pendingChordChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
 
@@ -244,6 +303,10 @@ private:
     void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias alias,
                const TrackLibraryEntryInfo& entry = {}, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
+    // The transport's time for a record button, or none while no clip with a length is there.
+    [[nodiscard]] std::optional<float> recordTime() const;
+    // What a chord drag onto the transport dropped, if one has just ended; taking it ends it.
+    [[nodiscard]] std::optional<TrackPlayConfEdPendChord::Dropped> takeChordDrop();
 
     Services m_s;
     FrameClock::Subscription m_frames;
@@ -285,6 +348,10 @@ private:
     float m_currPendLyricTrigTime = 0.f;
     QString m_currPendLyricTrigTimeText;
     QString m_currFileBasedPendLyricFilePath;
+
+    // Chords.
+    TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
+    TrackPlayConfEdPendChord m_pendChord{m_chordRows, m_popups, m_timeNotifs};
 };
 
 } // namespace quavolin
