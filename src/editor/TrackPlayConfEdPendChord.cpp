@@ -73,22 +73,24 @@ void TrackPlayConfEdPendChord::SetValue(TrackPlayConfEdPendNewChordEntValSetType
     case SetType::ChordActText:
         m_currPendChordActText = text;
         break;
-    case SetType::ChordStartTime: {
-        const QString shown =
-            TrackPlayConfEdTimeText::take(text, Checks::kEmptyStartSeconds, m_currPendChordTrigStartTime);
-        if (shouldUpdateUi)
-            m_currPendChordTrigStartTimeText = shown;
+    case SetType::ChordStartTime:
+        setTime(m_currPendChordTrigStartTime, m_currPendChordTrigStartTimeText, text,
+                Checks::kEmptyStartSeconds, shouldUpdateUi);
         break;
-    }
-    case SetType::ChordEndTime: {
-        const QString shown =
-            TrackPlayConfEdTimeText::take(text, Checks::kEmptyEndSeconds, m_currPendChordTrigEndTime);
-        if (shouldUpdateUi)
-            m_currPendChordTrigEndTimeText = shown;
+    case SetType::ChordEndTime:
+        setTime(m_currPendChordTrigEndTime, m_currPendChordTrigEndTimeText, text, Checks::kEmptyEndSeconds,
+                shouldUpdateUi);
         break;
-    }
     }
     emit changed();
+}
+
+void TrackPlayConfEdPendChord::setTime(float& value, QString& fieldText, const QString& text, float whenEmpty,
+                                       bool shouldUpdateUi)
+{
+    const QString shown = TrackPlayConfEdTimeText::take(text, whenEmpty, value);
+    if (shouldUpdateUi)
+        fieldText = shown;
 }
 
 bool TrackPlayConfEdPendChord::Submit()

@@ -83,6 +83,7 @@ signals:
 
 private:
     void openPopup(TrackPlayConfEdContexPopupType type);
+    void setTime(float& value, QString& fieldText, const QString& text, float whenEmpty, bool shouldUpdateUi);
 
     TrackPlayConfEdChordListModel& m_rows;
     TrackPlayConfEdContexPopups& m_popups;
