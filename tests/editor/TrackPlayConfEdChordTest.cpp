@@ -360,6 +360,23 @@ TEST_F(ConfEdChords, EditingOrDeletingTheRecordedRowEndsTheRecording)
     EXPECT_EQ(*rows.find(f), (TracPlChordEvEdListRep{QStringLiteral("F"), 30.f, 31.f}));
 }
 
+TEST_F(ConfEdChords, TheEndIsRefusedWhenAnotherChordWasMovedOverTheRecordedStart)
+{
+    auto ed = s.openEditor(audio);
+    const int g = ed->chordRows()->idAt(1);
+    s.holdClip(120.0, 10.f);
+    ed->ChanChordTrigTimeFromRecTimeButTogg(g);
+    // The other rows stay editable while the end is awaited.
+    ed->EditExistingChordEntry(ed->chordRows()->idAt(0));
+    type(*ed, QStringLiteral("Am"), QStringLiteral("9"), QStringLiteral("11"));
+    ed->SubmitPendingChordEntry();
+    ASSERT_TRUE(ed->isCurrPendTimingButtonTimingChords());
+    s.players.GetTrackPlayConfEdAudSrc().setTime(12.f);
+    ed->ChanChordTrigTimeFromRecTimeButTogg(g);
+    EXPECT_TRUE(ed->popups()->timeOverlapNotifIsActive());
+    EXPECT_EQ(*ed->chordRows()->find(g), storedRows()[1]);
+}
+
 TEST_F(ConfEdChords, ASaveDuringARecordingKeepsTheRowsTimesAndHiddenChordsHidden)
 {
     TrackPlayConfig opened = test::ConfEdServices::fullConfig();
