@@ -69,7 +69,6 @@ public:
 
     [[nodiscard]] bool isPendingNewChord() const { return m_isPendingNewChord; }
     [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendNewChordIsEditBool; }
-    [[nodiscard]] int pendNewChordIsEditRowId() const { return m_pendNewChordIsEditRowId; }
     [[nodiscard]] QString currPendChordActText() const { return m_currPendChordActText; }
     [[nodiscard]] float currPendChordTrigStartTime() const { return m_currPendChordTrigStartTime; }
     [[nodiscard]] float currPendChordTrigEndTime() const { return m_currPendChordTrigEndTime; }

@@ -324,9 +324,13 @@ void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
         m_currPendLyricText = stringinput;
     } else {
         const QString text = stringinput.isEmpty() ? QStringLiteral("0") : stringinput;
-        const QString shown = TrackPlayConfEdTimeText::take(text, 0.f, m_currPendLyricTrigTime);
+        if (const std::optional<float> t = TrackPlayConfEdTimeText::read(text, 0.f))
+            m_currPendLyricTrigTime = *t;
+        // A refused text gives the field back the time that is kept, so what OK adds is shown.
         if (shouldupdateuiinp)
-            m_currPendLyricTrigTimeText = shown;
+            m_currPendLyricTrigTimeText = TrackPlayConfEdTimeText::read(text, 0.f)
+                                              ? text
+                                              : TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime);
     }
     emit pendingLyricChanged();
 }
@@ -377,24 +381,23 @@ void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
         MadeChange();
 }
 
-std::optional<float> TrackPlayConfEdSysController::recordTime() const
-{
-    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
-    if (!players || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
-        return std::nullopt;
-    return players->GetTrackPlayConfEdAudSrc().time();
-}
-
 void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
 {
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
     const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
-    const std::optional<float> t = recordTime();
-    if (!canAct() || !row || !t)
+    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
         return;
-    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(*t)});
+    const float t = players->GetTrackPlayConfEdAudSrc().time();
+    m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(t)});
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);
+}
+
+void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
+{
+    if (canAct() && m_pendChord.Remove(rowId))
+        MadeChange();
 }
 
 void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
@@ -403,7 +406,21 @@ void TrackPlayConfEdSysController::RemoveTimEvEntry(int rowId)
         MadeChange();
 }
 
+void TrackPlayConfEdSysController::MadeChange()
+{
+    if (assignIfChanged(m_hasMadeChangeInCurrSess, true))
+        emit hasMadeChangeInCurrSessChanged();
+}
+
 // ---- Chord rows --------------------------------------------------------------------------------
+
+std::optional<float> TrackPlayConfEdSysController::recordTime() const
+{
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    if (!players || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+        return std::nullopt;
+    return players->GetTrackPlayConfEdAudSrc().time();
+}
 
 std::optional<TrackPlayConfEdPendChord::Dropped> TrackPlayConfEdSysController::takeChordDrop()
 {
@@ -438,12 +455,6 @@ void TrackPlayConfEdSysController::EditExistingChordEntry(int rowId)
 {
     if (canAct())
         m_pendChord.EditExisting(rowId);
-}
-
-void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
-{
-    if (canAct() && m_pendChord.Remove(rowId))
-        MadeChange();
 }
 
 // A recorded range is an edit like any other: leaving without saving must ask.
@@ -489,14 +500,6 @@ void TrackPlayConfEdSysController::ConfirmDeviTimeEndsBeforeNotifContexPopupDir(
 void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir()
 {
     m_timeNotifs.Confirm();
-}
-
-// ---- Changes -----------------------------------------------------------------------------------
-
-void TrackPlayConfEdSysController::MadeChange()
-{
-    if (assignIfChanged(m_hasMadeChangeInCurrSess, true))
-        emit hasMadeChangeInCurrSessChanged();
 }
 
 // ---- Saving, removing and leaving --------------------------------------------------------------

@@ -173,6 +173,8 @@ public:
     // The row's record button: the row takes the transport's time. Inert until a clip with a
     // length is in the editor's player.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+    Q_INVOKABLE void RemoveChordEntry(int rowId);
+    Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
     // Chord rows, by their ids; the logic is the pending chord's.
     Q_INVOKABLE void AddNewPendingChordEntry();
@@ -182,7 +184,6 @@ public:
     Q_INVOKABLE void SubmitPendingChordEntry();
     Q_INVOKABLE void CancelNewPendingChordEntry();
     Q_INVOKABLE void EditExistingChordEntry(int rowId);
-    Q_INVOKABLE void RemoveChordEntry(int rowId);
     // First press: the transport's time is the start; second press: the end. Inert until a clip
     // with a length is in the editor's player.
     Q_INVOKABLE void ChanChordTrigTimeFromRecTimeButTogg(int rowId);
@@ -197,8 +198,6 @@ public:
     Q_INVOKABLE void ConfirmDeviTimeOverlapNotifContexPopupDir();
     Q_INVOKABLE void ConfirmDeviTimeEndsBeforeNotifContexPopupDir();
     Q_INVOKABLE void ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir();
-
-    Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
     // Leaving.
     Q_INVOKABLE void SaveTrackPlayConfAndExit(bool shougotoprevinp);
@@ -251,7 +250,6 @@ public:
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
     [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
 
-    [[nodiscard]] const TrackPlayConfEdPendChord& pendChord() const { return m_pendChord; }
     [[nodiscard]] bool isPendingNewChord() const { return m_pendChord.isPendingNewChord(); }
     [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendChord.pendNewChordIsEditBool(); }
     [[nodiscard]] QString currPendChordActText() const { return m_pendChord.currPendChordActText(); }
