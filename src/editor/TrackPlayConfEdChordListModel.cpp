@@ -7,19 +7,31 @@ namespace quavolin {
 
 QVariant TrackPlayConfEdChordListModel::data(const QModelIndex& index, int role) const
 {
-    const TracPlChordEdListRep* row = rowAt(index);
+    const TracPlChordEvEdListRep* row = rowAt(index);
     if (!row)
         return {};
+    const int id = idAt(index.row());
+    const bool isRecording = m_recordingRowId != 0 && id == m_recordingRowId;
+    const float start = isRecording ? m_recordingStart : row->eventChordTrigStartTime;
     switch (role) {
     case RowIdRole:
         return idData(index);
     case Qt::DisplayRole:
     case ChordTextRole:
-        return row->chordText;
+        return row->eventChordActText;
     case StartTimeDispTextRole:
-        return TrackPlayConfEdTimeText::minutesSeconds(row->chordTrigStartTime);
+        return TrackPlayConfEdTimeText::minutesSeconds(start);
     case EndTimeDispTextRole:
-        return TrackPlayConfEdTimeText::minutesSeconds(row->chordTrigEndTime);
+        return TrackPlayConfEdTimeText::minutesSeconds(row->eventChordTrigEndTime);
+    case TrigTimeDispTextRole:
+        return TrackPlayConfEdTimeText::minutesSeconds(start) + QStringLiteral(" - ") +
+               TrackPlayConfEdTimeText::minutesSeconds(row->eventChordTrigEndTime);
+    case IsRecTimeButtonRecordingRole:
+        return isRecording;
+    case IsRecTimeButtonBlockedRole:
+        return m_recordingRowId != 0 && !isRecording;
+    case ExpandBoxIsActiveRole:
+        return m_expandedRowIds.contains(id);
     default:
         return {};
     }
@@ -30,12 +42,16 @@ QHash<int, QByteArray> TrackPlayConfEdChordListModel::roleNames() const
     return {{RowIdRole, "rowId"},
             {ChordTextRole, "chordText"},
             {StartTimeDispTextRole, "startTimeDispText"},
-            {EndTimeDispTextRole, "endTimeDispText"}};
+            {EndTimeDispTextRole, "endTimeDispText"},
+            {TrigTimeDispTextRole, "trigTimeDispText"},
+            {IsRecTimeButtonRecordingRole, "isRecTimeButtonRecording"},
+            {IsRecTimeButtonBlockedRole, "isRecTimeButtonBlocked"},
+            {ExpandBoxIsActiveRole, "expandBoxIsActive"}};
 }
 
-QList<TracPlChordEdListRep> TrackPlayConfEdChordListModel::FromConfig(const TrackPlayConfig& config)
+QList<TracPlChordEvEdListRep> TrackPlayConfEdChordListModel::FromConfig(const TrackPlayConfig& config)
 {
-    QList<TracPlChordEdListRep> rows;
+    QList<TracPlChordEvEdListRep> rows;
     const qsizetype n = config.targChordsActStrArr.size();
     rows.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
@@ -49,11 +65,50 @@ void TrackPlayConfEdChordListModel::WriteTo(TrackPlayConfig& config) const
     config.targChordsActStrArr.clear();
     config.targChordsTrigStartTimeArr.clear();
     config.targChordsTrigEndTimeArr.clear();
-    for (const TracPlChordEdListRep& row : rows()) {
-        config.targChordsActStrArr.append(row.chordText);
-        config.targChordsTrigStartTimeArr.append(row.chordTrigStartTime);
-        config.targChordsTrigEndTimeArr.append(row.chordTrigEndTime);
+    for (const TracPlChordEvEdListRep& row : rows()) {
+        config.targChordsActStrArr.append(row.eventChordActText);
+        config.targChordsTrigStartTimeArr.append(row.eventChordTrigStartTime);
+        config.targChordsTrigEndTimeArr.append(row.eventChordTrigEndTime);
     }
+}
+
+void TrackPlayConfEdChordListModel::setRecording(int rowId, float start)
+{
+    m_recordingRowId = rowId;
+    m_recordingStart = start;
+    allRowsChanged();
+}
+
+void TrackPlayConfEdChordListModel::clearRecording()
+{
+    if (m_recordingRowId == 0)
+        return;
+    m_recordingRowId = 0;
+    m_recordingStart = 0.f;
+    allRowsChanged();
+}
+
+void TrackPlayConfEdChordListModel::toggleExpanded(int rowId)
+{
+    const qsizetype i = indexOfId(rowId);
+    if (i < 0)
+        return;
+    if (!m_expandedRowIds.remove(rowId))
+        m_expandedRowIds.insert(rowId);
+    emit dataChanged(index(int(i)), index(int(i)), {ExpandBoxIsActiveRole});
+}
+
+void TrackPlayConfEdChordListModel::closeExpanded(int rowId)
+{
+    const qsizetype i = indexOfId(rowId);
+    if (m_expandedRowIds.remove(rowId) && i >= 0)
+        emit dataChanged(index(int(i)), index(int(i)), {ExpandBoxIsActiveRole});
+}
+
+void TrackPlayConfEdChordListModel::allRowsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 } // namespace quavolin

@@ -86,6 +86,7 @@ void TrackPlayConfEdContexPopups::Trig(TrackPlayConfEdContexPopupType type)
     default:
         break;
     }
+    emit opened(type);
 }
 
 void TrackPlayConfEdContexPopups::openScrollView(ScrollView v)

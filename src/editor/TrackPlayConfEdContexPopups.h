@@ -121,6 +121,8 @@ public:
 
 signals:
     void changed();
+    // Whichever way a popup opens, its explanation route is offered.
+    void opened(quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType type);
     // The view puts the scroll view's content back at its top.
     void scrollViewToTop(quavolin::TrackPlayConfEdContexPopups::ScrollView view);
 

@@ -89,6 +89,8 @@ public:
     [[nodiscard]] const QList<Row>& rows() const { return m_store.rows(); }
     [[nodiscard]] const Row* find(int id) const { return m_store.find(id); }
     [[nodiscard]] int idAt(int index) const { return m_store.idAt(index); }
+    // -1 for an id that is not (or no longer) in the list.
+    [[nodiscard]] int indexOfId(int id) const { return int(m_store.indexOfId(id)); }
 
     // The rows of a configuration just opened: not a change.
     void setRows(QList<Row> rows)

@@ -71,16 +71,19 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
           }
           return 0;
       }),
-      m_pendTimEv(
-          m_timEvRows, m_popups,
-          {[this] { return transportNow(); }, [this] { MadeChange(); },
-           [this](Popup notification, Popup reopen) { TrigDeviTimeNotifContexPopup(notification, reopen); }})
+      m_pendTimEv(m_timEvRows, m_popups,
+                  {[this] { return transportNow(); }, [this] { MadeChange(); },
+                   [this](Popup notification, Popup reopen) { m_timeNotifs.Trig(notification, reopen); }})
 {
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
     if (Platform* platform = GlobalStatics::targPlatform)
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackPlayConfEdSysController::onForegroundChanged);
     m_canvas.follow(m_s.tags, this, &TrackPlayConfEdSysController::layoutChanged);
+    connect(&m_pendChord, &TrackPlayConfEdPendChord::changed, this,
+            &TrackPlayConfEdSysController::pendingChordChanged);
+    connect(&m_popups, &TrackPlayConfEdContexPopups::opened, &m_explRoutes,
+            &TrackPlayConfEdExplRoutes::OfferOnPopupOpened);
 }
 
 TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
@@ -189,7 +192,6 @@ void TrackPlayConfEdSysController::TrigContexPopup(TrackPlayConfEdContexPopupTyp
     if (input == Popup::RemTrackConf && m_isEditingSampleTrack)
         return;
     m_popups.Trig(input);
-    m_explRoutes.OfferOnPopupOpened(input);
 }
 
 void TrackPlayConfEdSysController::RemoveContexPopup()
@@ -416,7 +418,7 @@ void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
 
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
 {
-    if (canAct() && m_chordRows.remove(rowId))
+    if (canAct() && m_pendChord.Remove(rowId))
         MadeChange();
 }
 
@@ -522,39 +524,99 @@ void TrackPlayConfEdSysController::RemoveQuickColorChoiPopup()
 
 // ---- Time notifications ------------------------------------------------------------------------
 
-void TrackPlayConfEdSysController::TrigDeviTimeNotifContexPopup(TrackPlayConfEdContexPopupType notification,
-                                                                TrackPlayConfEdContexPopupType reopen)
-{
-    m_lastActContexPopupForTimeIssNotifContexPopups = reopen;
-    RemoveContexPopup();
-    TrigContexPopup(notification);
-}
-
-void TrackPlayConfEdSysController::ConfirmDeviTimeNotifContexPopupDir()
-{
-    RemoveContexPopup();
-    TrigContexPopup(std::exchange(m_lastActContexPopupForTimeIssNotifContexPopups, Popup::Nothing));
-}
-
-void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapNotifContexPopupDir()
-{
-    ConfirmDeviTimeNotifContexPopupDir();
-}
-
-void TrackPlayConfEdSysController::ConfirmDeviTimeEndsBeforeNotifContexPopupDir()
-{
-    ConfirmDeviTimeNotifContexPopupDir();
-}
-
-void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir()
-{
-    ConfirmDeviTimeNotifContexPopupDir();
-}
-
 void TrackPlayConfEdSysController::MadeChange()
 {
     if (assignIfChanged(m_hasMadeChangeInCurrSess, true))
         emit hasMadeChangeInCurrSessChanged();
+}
+
+// ---- Chord rows --------------------------------------------------------------------------------
+
+std::optional<TrackPlayConfEdPendChord::Dropped> TrackPlayConfEdSysController::takeChordDrop()
+{
+    // The drag onto the transport hands its two dropped texts over here.
+    return std::nullopt;
+}
+
+void TrackPlayConfEdSysController::AddNewPendingChordEntry()
+{
+    if (canAct())
+        m_pendChord.AddNew(takeChordDrop());
+}
+
+void TrackPlayConfEdSysController::SetCurrPendChordEntryValue(
+    TrackPlayConfEdPendNewChordEntValSetType typeinput, const QString& stringinput, bool shouldupdateuiinp)
+{
+    m_pendChord.SetValue(typeinput, stringinput, shouldupdateuiinp);
+}
+
+void TrackPlayConfEdSysController::SubmitPendingChordEntry()
+{
+    if (!canAct() || !m_pendChord.Submit())
+        return;
+    MadeChange();
+    m_explRoutes.OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType::Chords);
+}
+
+void TrackPlayConfEdSysController::CancelNewPendingChordEntry()
+{
+    m_pendChord.Cancel();
+}
+
+void TrackPlayConfEdSysController::EditExistingChordEntry(int rowId)
+{
+    if (canAct())
+        m_pendChord.EditExisting(rowId);
+}
+
+// A recorded range is an edit like any other: leaving without saving must ask.
+void TrackPlayConfEdSysController::ChanChordTrigTimeFromRecTimeButTogg(int rowId)
+{
+    const std::optional<float> now = transportNow();
+    if (canAct() && now && m_pendChord.RecordPress(rowId, *now))
+        MadeChange();
+}
+
+void TrackPlayConfEdSysController::ToggleExpandSmallWidVarChordEvEntryMenu(int rowId)
+{
+    m_pendChord.ToggleExpand(rowId);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeOverlapNotifContexPopup(TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeOverlapNotif, input);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeEndsBeforeNotifContexPopup(
+    TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeEndsBeforeNotif, input);
+}
+
+void TrackPlayConfEdSysController::TrigDeviTimeOverlapAndEndsBeforeNotifContexPopup(
+    TrackPlayConfEdContexPopupType input)
+{
+    m_timeNotifs.Trig(Popup::TimeOverlapAndEndsBeforeNotif, input);
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeNotif()
+{
+    TrigContexPopup(m_timeNotifs.Confirm());
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotif();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeEndsBeforeNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotif();
+}
+
+void TrackPlayConfEdSysController::ConfirmDeviTimeOverlapAndEndsBeforeNotifContexPopupDir()
+{
+    ConfirmDeviTimeNotif();
 }
 
 // ---- Saving, removing and leaving --------------------------------------------------------------
@@ -585,6 +647,8 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
 {
     if (!canAct())
         return;
+    // A start recorded without its end is not saved: the row keeps the times it had.
+    m_pendChord.CancelRecording();
     if (m_isEditingSampleTrack) {
         leave(Directive::Nothing, Alias::TrackLibrary);
         return;

@@ -12,8 +12,10 @@
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
+#include "editor/TrackPlayConfEdPendChord.h"
 #include "editor/TrackPlayConfEdPendTimEv.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdTimeNotifPopups.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -112,6 +114,17 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
     Q_PROPERTY(quavolin::TrackPlayConfEdPendTimEv* pendTimEv READ pendTimEv CONSTANT)
 
+    // Chords: the chord popup's fields and the record button's two presses.
+    Q_PROPERTY(bool isPendingNewChord READ isPendingNewChord NOTIFY pendingChordChanged)
+    Q_PROPERTY(bool pendNewChordIsEditBool READ pendNewChordIsEditBool NOTIFY pendingChordChanged)
+    Q_PROPERTY(QString currPendChordActText READ currPendChordActText NOTIFY pendingChordChanged)
+    Q_PROPERTY(
+        QString currPendChordTrigStartTimeText READ currPendChordTrigStartTimeText NOTIFY pendingChordChanged)
+    Q_PROPERTY(
+        QString currPendChordTrigEndTimeText READ currPendChordTrigEndTimeText NOTIFY pendingChordChanged)
+    Q_PROPERTY(bool isCurrPendTimingButtonTimingChords READ isCurrPendTimingButtonTimingChords NOTIFY
+                   pendingChordChanged)
+
 public:
     struct Services
     {
@@ -188,6 +201,25 @@ public:
     Q_INVOKABLE void SetCurrPendTimEvColChoi(const QString& input1, const QColor& input2, bool input3);
     Q_INVOKABLE void RemoveQuickColorChoiPopup();
 
+    // Chord rows, by their ids; the logic is the pending chord's.
+    Q_INVOKABLE void AddNewPendingChordEntry();
+    Q_INVOKABLE void SetCurrPendChordEntryValue(
+        quavolin::TrackPlayConfEdPendChordVal::TrackPlayConfEdPendNewChordEntValSetType typeinput,
+        const QString& stringinput, bool shouldupdateuiinp);
+    Q_INVOKABLE void SubmitPendingChordEntry();
+    Q_INVOKABLE void CancelNewPendingChordEntry();
+    Q_INVOKABLE void EditExistingChordEntry(int rowId);
+    // First press: the transport's time is the start; second press: the end. Inert until a clip
+    // with a length is in the editor's player.
+    Q_INVOKABLE void ChanChordTrigTimeFromRecTimeButTogg(int rowId);
+    Q_INVOKABLE void ToggleExpandSmallWidVarChordEvEntryMenu(int rowId);
+    // The time notifications, shared with the timeline regions.
+    Q_INVOKABLE void
+    TrigDeviTimeOverlapNotifContexPopup(quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void TrigDeviTimeEndsBeforeNotifContexPopup(
+        quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
+    Q_INVOKABLE void TrigDeviTimeOverlapAndEndsBeforeNotifContexPopup(
+        quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
     // OK of the three time notifications: the popup they interrupted opens again.
     Q_INVOKABLE void ConfirmDeviTimeOverlapNotifContexPopupDir();
     Q_INVOKABLE void ConfirmDeviTimeEndsBeforeNotifContexPopupDir();
@@ -246,6 +278,26 @@ public:
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
     [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
 
+    [[nodiscard]] bool isPendingNewChord() const { return m_pendChord.isPendingNewChord(); }
+    [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendChord.pendNewChordIsEditBool(); }
+    [[nodiscard]] QString currPendChordActText() const { return m_pendChord.currPendChordActText(); }
+    [[nodiscard]] QString currPendChordTrigStartTimeText() const
+    {
+        return m_pendChord.currPendChordTrigStartTimeText();
+    }
+    [[nodiscard]] QString currPendChordTrigEndTimeText() const
+    {
+        return m_pendChord.currPendChordTrigEndTimeText();
+    }
+    [[nodiscard]] bool isCurrPendTimingButtonTimingChords() const
+    {
+        return m_pendChord.isCurrPendTimingButtonTimingChords();
+    }
+    [[nodiscard]] TrackPlayConfEdContexPopupType lastActContexPopupForTimeIssNotifContexPopups() const
+    {
+        return m_timeNotifs.lastActContexPopupForTimeIssNotifContexPopups();
+    }
+
     [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
     [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
     // The configuration as saving now would write it.
@@ -259,6 +311,7 @@ signals:
     void layoutChanged();
     void descriptionChanged();
     void pendingLyricChanged();
+    void pendingChordChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
 
@@ -281,9 +334,9 @@ private:
     // The texts of a timeline drag that has just ended on the transport: the drag is ended, its
     // texts go to the pending event.
     [[nodiscard]] std::optional<TrackPlayConfEdPendTimEv::DroppedTexts> takeEndedTimEvDragTexts();
-    void TrigDeviTimeNotifContexPopup(TrackPlayConfEdContexPopupType notification,
-                                      TrackPlayConfEdContexPopupType reopen);
-    void ConfirmDeviTimeNotifContexPopupDir();
+    // What a chord drag onto the transport dropped, if one has just ended; taking it ends it.
+    [[nodiscard]] std::optional<TrackPlayConfEdPendChord::Dropped> takeChordDrop();
+    void ConfirmDeviTimeNotif();
 
     Services m_s;
     FrameClock::Subscription m_frames;
@@ -297,8 +350,6 @@ private:
     TrackPlayConfEdTimEvListModel m_timEvRows;
     TrackPlayConfEdExplRoutes m_explRoutes;
     TrackPlayConfEdPendTimEv m_pendTimEv;
-    TrackPlayConfEdContexPopupType m_lastActContexPopupForTimeIssNotifContexPopups =
-        TrackPlayConfEdContexPopupType::Nothing;
 
     TrackPlayConfig m_currGenTrackPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;
@@ -329,6 +380,10 @@ private:
     float m_currPendLyricTrigTime = 0.f;
     QString m_currPendLyricTrigTimeText;
     QString m_currFileBasedPendLyricFilePath;
+
+    // Chords.
+    TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
+    TrackPlayConfEdPendChord m_pendChord{m_chordRows, m_popups, m_timeNotifs};
 };
 
 } // namespace quavolin

@@ -54,6 +54,17 @@ void submitOneEvent(TrackPlayConfEdSysController& ed)
     ed.SubmitPendingTimelineEventEntry();
 }
 
+// A chord from 50 s to 52 s, clear of the fixture's.
+void submitOneChord(TrackPlayConfEdSysController& ed)
+{
+    ed.AddNewPendingChordEntry();
+    ed.SetCurrPendChordEntryValue(TrackPlayConfEdPendNewChordEntValSetType::ChordStartTime,
+                                  QStringLiteral("50"), true);
+    ed.SetCurrPendChordEntryValue(TrackPlayConfEdPendNewChordEntValSetType::ChordEndTime,
+                                  QStringLiteral("52"), true);
+    ed.SubmitPendingChordEntry();
+}
+
 struct RouteCase
 {
     const char* what;
@@ -163,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                   submitOneLyric,
                   {&S::hasDoneUserTutTrackPlayConfEdEdLyrIfExLyrExplRoute,
                    &S::hasDoneUserTutTrackPlayConfEdEdLyrIfNoLyrExplRoute}},
+        RouteCase{"ChordAccepted",
+                  Route::EdChordIfExChord,
+                  5,
+                  submitOneChord,
+                  {&S::hasDoneUserTutTrackPlayConfEdEdChordIfExChordExplRoute,
+                   &S::hasDoneUserTutTrackPlayConfEdEdChordIfNoChordExplRoute}},
         RouteCase{"EventAccepted",
                   Route::EdTimelineIfExTimeline,
                   5,
@@ -330,6 +347,39 @@ TEST(ConfEdExplRoutes, APopupRouteReplacesTheGeneralRouteInView)
     EXPECT_EQ(routes->route(), Route::EdLyrEdPop1);
     EXPECT_EQ(routes->part(), 1);
     EXPECT_FALSE(settings().hasDoneUserTutTrackPlayConfEdEdGenExplRoute);
+}
+
+// The details popup comes back after a time notification the way it first opened.
+TEST(ConfEdExplRoutes, APopupReopenedAfterATimeNotificationStartsItsRouteAgain)
+{
+    using ValSet = TrackPlayConfEdPendNewTimEvValSetType;
+    test::ConfEdServices s;
+    const QString audio = s.addTrack(QStringLiteral("blue.wav"), test::ConfEdServices::fullConfig());
+    for (Flag f : kEditorFlags)
+        settings().*f = f != &S::hasDoneUserTutTrackPlayConfEdEdTimelineEdPop2ExplRoute;
+    auto ed = s.openEditor(audio);
+    TrackPlayConfEdExplRoutes* routes = ed->explRoutes();
+
+    ed->AddNewPendingTimelineEventEntry();
+    ed->ChangePendTimEvPopToEdit();
+    ASSERT_EQ(routes->route(), Route::EdTimelineEdPop2);
+    routes->NextExplRoutePart();
+    ASSERT_EQ(routes->part(), 2);
+    // A region over the stored one from 10.1 s to 20.7 s.
+    ed->SetCurrPendTimelineEventValue(ValSet::EventDurationType, 0,
+                                      int(TrackPlayTimelineEventDurationType::Region), 0.f, {}, 0, 0, true);
+    ed->SetCurrPendTimelineEventValue(ValSet::EventRegDurTypeTrigStartTime, 0, 0, 0.f, QStringLiteral("12"),
+                                      0, 0, true);
+    ed->SetCurrPendTimelineEventValue(ValSet::EventRegDurTypeTrigEndTime, 0, 0, 0.f, QStringLiteral("14"), 0,
+                                      0, true);
+    ed->SubmitPendingTimelineEventEntry();
+    ASSERT_TRUE(ed->popups()->timeOverlapNotifIsActive());
+    ed->ConfirmDeviTimeOverlapNotifContexPopupDir();
+
+    EXPECT_TRUE(ed->popups()->editTimEvIsActive());
+    EXPECT_TRUE(routes->genIsActive());
+    EXPECT_EQ(routes->route(), Route::EdTimelineEdPop2);
+    EXPECT_EQ(routes->part(), 1);
 }
 
 } // namespace

@@ -34,6 +34,16 @@ std::optional<float> TrackPlayConfEdTimeText::read(const QString& text, float wh
     return float(value) + 0.f;
 }
 
+QString TrackPlayConfEdTimeText::take(const QString& text, float whenEmpty, float& kept,
+                                      const QLocale& numberFormat)
+{
+    const std::optional<float> t = read(text, whenEmpty, numberFormat);
+    if (!t)
+        return write(kept, numberFormat);
+    kept = *t;
+    return text;
+}
+
 QString TrackPlayConfEdTimeText::write(float seconds, const QLocale& numberFormat)
 {
     if (!isTime(seconds))

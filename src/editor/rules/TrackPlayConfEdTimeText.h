@@ -25,6 +25,12 @@ public:
     [[nodiscard]] static std::optional<float> read(const QString& text, float whenEmpty,
                                                    const QLocale& numberFormat = QLocale());
 
+    // Takes the typed time into `kept` when read() takes it, and gives what the field shows then:
+    // the text as typed, or for a refused text the kept time again, so that what OK stores is
+    // what the field shows.
+    [[nodiscard]] static QString take(const QString& text, float whenEmpty, float& kept,
+                                      const QLocale& numberFormat = QLocale());
+
     // The shortest text that reads back as the same float, without group separators; a time
     // that is not finite or below 0 is written "0".
     [[nodiscard]] static QString write(float seconds, const QLocale& numberFormat = QLocale());
