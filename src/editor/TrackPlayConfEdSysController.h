@@ -11,7 +11,9 @@
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
+#include "editor/TrackPlayConfEdQuickViewMarks.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdTransDrag.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -107,6 +109,7 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
     Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(quavolin::TrackPlayConfEdTransDrag* drag READ drag CONSTANT)
 
 public:
     struct Services
@@ -214,6 +217,20 @@ public:
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
     [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
 
+    // ---- Drag-to-transport and the timeline quick view ----
+    [[nodiscard]] TrackPlayConfEdTransDrag* drag() { return &m_drag; }
+    // The quick view's marks go stale; they are rebuilt once, in the next frame, however many
+    // changes come before it.
+    Q_INVOKABLE void RefreshTimTransQuickVisRep();
+    [[nodiscard]] const TrackPlayConfEdQuickViewMarks& quickViewMarks() const { return m_quickViewMarks; }
+    // ---- end of drag-to-transport and the timeline quick view ----
+
+    // ---- Entry adds that a chord or event drag ends in; empty until chord and event rows are
+    // added ----
+    Q_INVOKABLE void AddNewPendingChordEntry() {}
+    Q_INVOKABLE void AddNewPendingTimelineEventEntry() {}
+    // ---- end of entry adds ----
+
     [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
     [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
     // The configuration as saving now would write it.
@@ -229,6 +246,8 @@ signals:
     void pendingLyricChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
+    // The quick view's marks are new.
+    void quickViewChanged();
 
 private:
     void open(const TrackLibraryEntryInfo& input);
@@ -244,6 +263,10 @@ private:
     void leave(SceneChangeContNewSceneDirective directive, SceneChangeContSceneAlias alias,
                const TrackLibraryEntryInfo& entry = {}, const QString& stringinput = {});
     [[nodiscard]] bool canAct() const;
+    // Seconds of the clip in the editor's player; 0 while there is none.
+    [[nodiscard]] double trackLength() const;
+    [[nodiscard]] TrackPlayConfEdTransDrag::Hooks dragHooks();
+    void rebuildQuickView();
 
     Services m_s;
     FrameClock::Subscription m_frames;
@@ -285,6 +308,11 @@ private:
     float m_currPendLyricTrigTime = 0.f;
     QString m_currPendLyricTrigTimeText;
     QString m_currFileBasedPendLyricFilePath;
+
+    // Drag-to-transport and the timeline quick view.
+    TrackPlayConfEdTransDrag m_drag;
+    TrackPlayConfEdQuickViewMarks m_quickViewMarks;
+    bool m_isQuickViewStale = true;
 };
 
 } // namespace quavolin
