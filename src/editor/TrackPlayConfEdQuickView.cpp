@@ -12,8 +12,9 @@ namespace {
 
 // Markers stay this wide however many share a pixel, so a lone line is never lost.
 constexpr double kMarkerWidth = 2;
-// A region's wash lets the lanes under it show through.
-constexpr int kRegionWashAlpha = 90;
+// A region's wash lets the lanes under it show through; in the events' lane it is its bar.
+constexpr int kRegionWashAlpha = 70;
+constexpr int kRegionBarAlpha = 190;
 
 QColor colorOf(const TrackPlayConfEdQuickViewMarks::TimEv& timEv, const QColor& fallback)
 {
@@ -71,16 +72,20 @@ void TrackPlayConfEdQuickView::paint(QPainter* painter)
     const double w = width();
     const double lane = height() / 3;
     const auto x = [w](float fraction) { return w * double(fraction); };
-    const auto tick = [&](float fraction, double top, const QColor& color) {
-        painter->fillRect(QRectF(x(fraction) - kMarkerWidth / 2, top, kMarkerWidth, lane), color);
+    const auto tick = [&](float fraction, double top, double tall, const QColor& color) {
+        painter->fillRect(QRectF(x(fraction) - kMarkerWidth / 2, top, kMarkerWidth, tall), color);
     };
 
     for (const TrackPlayConfEdQuickViewMarks::TimEv& timEv : marks.timEvs) {
         if (!timEv.isRegion)
             continue;
-        QColor wash = colorOf(timEv, m_timEvColor);
-        wash.setAlpha(wash.alpha() * kRegionWashAlpha / 255);
-        painter->fillRect(QRectF(x(timEv.at.start), 0, x(timEv.at.end) - x(timEv.at.start), height()), wash);
+        const QColor color = colorOf(timEv, m_timEvColor);
+        const double left = x(timEv.at.start), wide = x(timEv.at.end) - left;
+        QColor wash = color;
+        wash.setAlpha(color.alpha() * kRegionWashAlpha / 255);
+        painter->fillRect(QRectF(left, 0, wide, 2 * lane), wash);
+        wash.setAlpha(color.alpha() * kRegionBarAlpha / 255);
+        painter->fillRect(QRectF(left, 2 * lane, wide, height() - 2 * lane), wash);
     }
     // A pixel between neighbouring chords keeps them apart.
     for (const TrackPlayConfEdQuickViewMarks::Range& chord : marks.chords)
@@ -88,12 +93,13 @@ void TrackPlayConfEdQuickView::paint(QPainter* painter)
             QRectF(x(chord.start), lane + 1, std::max(x(chord.end) - x(chord.start) - 1, 1.0), lane - 2),
             m_chordColor);
     for (float lyric : marks.lyrics)
-        tick(lyric, 0, m_lyricColor);
+        tick(lyric, 0, lane, m_lyricColor);
+    // Events are the landmarks of the track: their markers cross every lane.
     for (const TrackPlayConfEdQuickViewMarks::TimEv& timEv : marks.timEvs) {
         const QColor color = colorOf(timEv, m_timEvColor);
-        tick(timEv.at.start, 2 * lane, color);
+        tick(timEv.at.start, 0, height(), color);
         if (timEv.isRegion)
-            tick(timEv.at.end, 2 * lane, color);
+            tick(timEv.at.end, 0, height(), color);
     }
 }
 

@@ -11,11 +11,11 @@
 namespace quavolin {
 
 // The timeline quick view over the transport's strip: every lyric line, chord and timeline
-// event of the controller's rows at its place in the track, in one item. Regions are washed in
-// their event's colour across the full height; below them, in three lanes from the top, lyric
-// ticks, chord spans and event markers. Painted into an image rather than built as one item per
-// marker, so thousands of entries cost one texture; it repaints only when the controller's marks
-// or the item's size change.
+// event of the controller's rows at its place in the track, in one item: in three lanes from the
+// top, lyric ticks, chord spans and the events' lane, with each event's markers (a region's two
+// edges, its span washed) in its colour across all three. Painted into an image rather than built as one item
+// per marker, so thousands of entries cost one texture; it repaints only when the controller's marks or the
+// item's size change.
 class TrackPlayConfEdQuickView : public QQuickPaintedItem
 {
     Q_OBJECT
