@@ -3,6 +3,7 @@
 // chords and 500 timeline events (and 4x as many), as the frame after a change does it: the
 // marks built from the editor's rows and the view painted into a 1280 x 40 image. Goal at 1x:
 // within one 60 fps frame, 16 ms; the share of that frame is printed after the run.
+#include "BenchGuiApp.h"
 #include "TrackPlayBenchTrack.h"
 #include "core/AudioPlaySysController.h"
 #include "core/GlobalStatics.h"
@@ -12,7 +13,6 @@
 #include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -88,14 +88,8 @@ BENCHMARK(QuickViewRebuild)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int failed = bench::runInGuiApp(argc, argv))
+        return failed;
     for (const auto& [scale, ms] : meanMs) {
         std::printf("quick-view rebuild at %dx: %.3f ms, %.1f %% of a 16 ms frame", scale, ms,
                     100 * ms / kFrameMs);

@@ -5,6 +5,7 @@
 #include "ConfEdServices.h"
 #include "core/GlobalStatics.h"
 #include "library/QtPrinters.h"
+#include "support/CasePrinter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,6 +19,7 @@ namespace {
 
 using Marks = TrackPlayConfEdQuickViewMarks;
 using Duration = TrackPlayTimelineEventDurationType;
+using test::PrintTo;
 
 // HCBlue of the built-in scheme's tint set; the view's own colours are its defaults.
 const QColor kBlue(0x00, 0x75, 0xF3);
@@ -112,14 +114,10 @@ TEST_F(QuickView, EveryEntryIsMarkedAtItsShareOfTheTrack)
 // An event's colour text read as the player reads it, against the current tint set.
 struct TintCase
 {
-    const char* colour;
+    // The colour text.
+    const char* what;
     QColor shown;
 };
-
-void PrintTo(const TintCase& c, std::ostream* os)
-{
-    *os << c.colour;
-}
 
 class QuickViewTint : public QuickView, public ::testing::WithParamInterface<TintCase>
 {
@@ -127,7 +125,7 @@ class QuickViewTint : public QuickView, public ::testing::WithParamInterface<Tin
 
 TEST_P(QuickViewTint, ARegionIsDrawnInItsEventsColour)
 {
-    auto ed = open(oneOfEach(QString::fromUtf8(GetParam().colour)));
+    auto ed = open(oneOfEach(QString::fromUtf8(GetParam().what)));
     const QImage shown = paint(*ed);
     // The region's edges at 100 and 200, in the event lane; its wash between them, over every lane.
     EXPECT_EQ(shown.pixelColor(100, 25), GetParam().shown);

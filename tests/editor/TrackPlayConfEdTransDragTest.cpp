@@ -3,6 +3,7 @@
 // steps of a chord or event, and everything that ends a gesture without a drop.
 #include "ConfEdServices.h"
 #include "library/QtPrinters.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 using Kind = TrackPlayConfEdTransDrag::Kind;
 using Drop = TrackPlayConfEdTransDrag::Drop;
 using Sect = TrackPlayConfEdUISectChoiType;
+using test::PrintTo;
 
 constexpr double kStrip = 640;
 
@@ -170,7 +172,7 @@ TEST_F(TransDrag, WithoutATrackLengthEveryGestureIsInert)
 // the dropped time.
 struct LyricDropCase
 {
-    const char* label;
+    const char* what;
     // The pointer's path before the release: over the strip or not, at which strip x.
     QList<std::pair<bool, double>> path;
     bool releasedOverStrip;
@@ -179,11 +181,6 @@ struct LyricDropCase
     // The popup's time; none: no popup, no pending lyric.
     std::optional<QString> time;
 };
-
-void PrintTo(const LyricDropCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdLyricDrop : public ::testing::TestWithParam<LyricDropCase>
 {
@@ -292,14 +289,9 @@ TEST_F(ConfEdDrag, WithoutAClipTheDragButtonsDoNothing)
 // What ends a chord drag waiting for its end, and gives the button its start look back.
 struct InterruptCase
 {
-    const char* label;
+    const char* what;
     std::function<void(TrackPlayConfEdSysController&)> act;
 };
-
-void PrintTo(const InterruptCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdDragInterrupted : public ConfEdDrag, public ::testing::WithParamInterface<InterruptCase>
 {
