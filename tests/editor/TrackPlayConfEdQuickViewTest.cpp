@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -218,6 +220,38 @@ TEST_F(QuickView, TheViewRepaintsOnlyWhenItsMarksOrSizeChange)
     view.setWidth(720);
     (void)window.grabWindow();
     EXPECT_EQ(view.paints, first + 2);
+}
+
+// What the screen's QML binds to: the view by its type name, the drag and its kinds.
+TEST_F(QuickView, TheScreensQmlReachesTheViewAndTheDrag)
+{
+    auto ed = open(oneOfEach(QStringLiteral("(HC)HCBlue")));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Quavolin.Editor
+TrackPlayConfEdQuickView {
+    required property TrackPlayConfEdSysController editor
+    readonly property bool chordWaits: editor.drag.chordInSetEndMode
+    controller: editor
+    width: 400
+    height: 30
+    function dropChordStartAt(x) {
+        editor.drag.Press(TrackPlayConfEdDragKind.Chords)
+        editor.drag.Release(true, x, width)
+    }
+}
+)",
+                      QUrl(QStringLiteral("file:///QuickViewProbe.qml")));
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{QStringLiteral("editor"), QVariant::fromValue(ed.get())}}));
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(qobject_cast<TrackPlayConfEdQuickView*>(made.get())->controller(), ed.get());
+    ASSERT_TRUE(QMetaObject::invokeMethod(made.get(), "dropChordStartAt", Q_ARG(QVariant, 100)));
+    EXPECT_TRUE(made->property("chordWaits").toBool());
+    EXPECT_DOUBLE_EQ(ed->drag()->startFraction(), 0.25);
 }
 
 } // namespace
