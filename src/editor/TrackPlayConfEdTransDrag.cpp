@@ -189,9 +189,12 @@ void TrackPlayConfEdTransDrag::finish(Kind kind)
     cancel(kind);
 }
 
+// A start dropped without its end is no drop: an add pressed between the steps starts afresh.
 TrackPlayConfEdTransDrag::Drop TrackPlayConfEdTransDrag::TakeDrop(Kind kind)
 {
-    const Drop drop = at(kind).drop;
+    const Drop& dropped = at(kind).drop;
+    const bool isWhole = !dropped.start.isEmpty() && (kind == Kind::Lyrics || !dropped.end.isEmpty());
+    const Drop drop = isWhole ? dropped : Drop{};
     CancelAll();
     return drop;
 }

@@ -96,9 +96,9 @@ public:
     // A section change, a layout change or an add operation ends any gesture.
     void CancelAll();
 
-    // For the add operation a gesture of `kind` ends in: what it dropped (nothing when it was
-    // not a drop of that kind). Every gesture ends, and its dropped texts go with it, so the
-    // next add does not start from stale times.
+    // For the add operation a gesture of `kind` ends in: what it dropped, nothing unless a
+    // whole gesture of that kind was just dropped. Every gesture ends, and its dropped texts go
+    // with it, so the next add does not start from stale times.
     [[nodiscard]] Drop TakeDrop(Kind kind);
 
     [[nodiscard]] bool lyricActive() const { return at(Kind::Lyrics).isActive; }

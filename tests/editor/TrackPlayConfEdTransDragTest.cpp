@@ -109,15 +109,20 @@ TEST_P(TwoStepDrag, AReleaseOffTheStripInEitherStepEndsTheGestureWithNothingKept
     EXPECT_TRUE(adds.isEmpty());
 }
 
-TEST_P(TwoStepDrag, ACancelledGestureLeavesNoDroppedTimes)
+TEST_P(TwoStepDrag, AGestureEndedBetweenItsStepsLeavesNoDroppedTimes)
 {
     const Kind kind = GetParam();
-    press(kind);
-    dropAt(40);
-    drag.Cancel(int(kind));
-    EXPECT_FALSE(isActive(kind));
-    EXPECT_FALSE(isInSetEndMode(kind));
-    EXPECT_EQ(drag.TakeDrop(kind), Drop{});
+    // Cancelled, or ended by the list's add button: the start alone is forgotten.
+    const std::function<void()> ends[] = {[&] { drag.Cancel(int(kind)); },
+                                          [&] { EXPECT_EQ(drag.TakeDrop(kind), Drop{}); }};
+    for (const auto& end : ends) {
+        press(kind);
+        dropAt(40);
+        end();
+        EXPECT_FALSE(isActive(kind));
+        EXPECT_FALSE(isInSetEndMode(kind));
+        EXPECT_EQ(drag.TakeDrop(kind), Drop{});
+    }
     // The next gesture starts at the first step again.
     press(kind);
     dropAt(70);
