@@ -6,12 +6,12 @@
 // figure errs on the high side. ShownPlaying: frames 1/60 s apart through such a track with the
 // screen's QML attached, every binding that a frame's changes reach included, drawing not; the
 // slowest frame is reported beside the average.
+#include "BenchGuiApp.h"
 #include "TrackPlayBenchTrack.h"
 #include "trackplay/TrackPlayScene.h"
 #include "trackplay/TrackPlaySysController.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -125,13 +125,5 @@ BENCHMARK(ScreenBuild)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInGuiApp(argc, argv);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/TrackPlayConfEdContexPopupType.h"
+#include "editor/TrackPlayConfEdTransDrag.h"
 
 #include <QObject>
 #include <QString>
@@ -42,11 +43,7 @@ class TrackPlayConfEdPendChord : public QObject
 
 public:
     // What a chord drag onto the transport dropped, as the texts of its two times.
-    struct Dropped
-    {
-        QString start;
-        QString end;
-    };
+    using Dropped = TrackPlayConfEdTransDrag::Drop;
 
     TrackPlayConfEdPendChord(TrackPlayConfEdChordListModel& rows, TrackPlayConfEdContexPopups& popups,
                              TrackPlayConfEdTimeNotifPopups& notifs, QObject* parent = nullptr);

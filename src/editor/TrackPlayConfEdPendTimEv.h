@@ -4,6 +4,7 @@
 #include "editor/TrackPlayConfEdContexPopupType.h"
 #include "editor/TrackPlayConfEdPendNewTimEvValSetType.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdTransDrag.h"
 #include "editor/rules/TrackPlayConfEdTimeChecks.h"
 #include "storage/ColorRgba.h"
 
@@ -69,11 +70,7 @@ public:
         std::function<void(Popup notification, Popup reopen)> showTimeNotif;
     };
     // The two times a timeline drag dropped on the transport, as texts.
-    struct DroppedTexts
-    {
-        QString start;
-        QString end;
-    };
+    using DroppedTexts = TrackPlayConfEdTransDrag::Drop;
 
     TrackPlayConfEdPendTimEv(TrackPlayConfEdTimEvListModel& rows, TrackPlayConfEdContexPopups& popups,
                              Hooks hooks, QObject* parent = nullptr);

@@ -73,9 +73,21 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
       }),
       m_pendTimEv(m_timEvRows, m_popups,
                   {[this] { return transportNow(); }, [this] { MadeChange(); },
-                   [this](Popup notification, Popup reopen) { m_timeNotifs.Trig(notification, reopen); }})
+                   [this](Popup notification, Popup reopen) { m_timeNotifs.Trig(notification, reopen); }}),
+      m_drag(dragHooks())
 {
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });
+    for (QAbstractItemModel* rows :
+         std::initializer_list<QAbstractItemModel*>{&m_lyricRows, &m_chordRows, &m_timEvRows}) {
+        connect(rows, &QAbstractItemModel::modelReset, this,
+                &TrackPlayConfEdSysController::RefreshTimTransQuickVisRep);
+        connect(rows, &QAbstractItemModel::rowsInserted, this,
+                &TrackPlayConfEdSysController::RefreshTimTransQuickVisRep);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this,
+                &TrackPlayConfEdSysController::RefreshTimTransQuickVisRep);
+        connect(rows, &QAbstractItemModel::dataChanged, this,
+                &TrackPlayConfEdSysController::RefreshTimTransQuickVisRep);
+    }
     if (Platform* platform = GlobalStatics::targPlatform)
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackPlayConfEdSysController::onForegroundChanged);
@@ -161,6 +173,9 @@ void TrackPlayConfEdSysController::RespUIContChanDir(RespUIContEventType input)
     Q_UNUSED(input)
     applyLayout();
     m_timEvRows.closeAllExpandBoxes();
+    // The strip a drag was measured on has moved.
+    m_drag.CancelAll();
+    RefreshTimTransQuickVisRep();
 }
 
 void TrackPlayConfEdSysController::applyLayout()
@@ -181,8 +196,11 @@ void TrackPlayConfEdSysController::ChangeCurrUISectChoi(TrackPlayConfEdUISectCho
     if (!m_isInitialized)
         return;
     m_sectBar.Start(sectionBarPosition(input));
-    if (assignIfChanged(m_currUISectChoi, input))
+    if (assignIfChanged(m_currUISectChoi, input)) {
+        // The drag button of the section left is gone from the screen.
+        m_drag.CancelAll();
         emit sectChanged();
+    }
     m_explRoutes.OfferOnSectChoi(input);
 }
 
@@ -329,8 +347,10 @@ void TrackPlayConfEdSysController::AddNewPendingLyricEntry()
     m_pendNewLyricIsEditBool = false;
     m_pendNewLyricIsEditRowId = 0;
     m_currPendLyricText = QStringLiteral("...");
-    m_currPendLyricTrigTime = 0.f;
-    m_currPendLyricTrigTimeText = QStringLiteral("0");
+    // A line dropped on the transport comes with the time it was dropped at.
+    const QString dropped = m_drag.TakeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics).start;
+    m_currPendLyricTrigTimeText = dropped.isEmpty() ? QStringLiteral("0") : dropped;
+    m_currPendLyricTrigTime = TrackPlayConfEdTimeText::read(m_currPendLyricTrigTimeText, 0.f).value_or(0.f);
     m_currFileBasedPendLyricFilePath.clear();
     emit pendingLyricChanged();
     RemoveContexPopup();
@@ -432,15 +452,20 @@ std::optional<float> TrackPlayConfEdSysController::transportNow() const
 
 // ---- Timeline event rows -----------------------------------------------------------------------
 
-std::optional<TrackPlayConfEdPendTimEv::DroppedTexts> TrackPlayConfEdSysController::takeEndedTimEvDragTexts()
+std::optional<TrackPlayConfEdTransDrag::Drop>
+TrackPlayConfEdSysController::takeDrop(DragNewEntToTransDropZoneContTrigButAltTargType kind)
 {
-    return std::nullopt;
+    TrackPlayConfEdTransDrag::Drop drop = m_drag.TakeDrop(kind);
+    if (drop.start.isEmpty() && drop.end.isEmpty())
+        return std::nullopt;
+    return drop;
 }
 
 void TrackPlayConfEdSysController::AddNewPendingTimelineEventEntry()
 {
     if (canAct())
-        m_pendTimEv.AddNewPendingTimelineEventEntry(takeEndedTimEvDragTexts());
+        m_pendTimEv.AddNewPendingTimelineEventEntry(
+            takeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::TimEvs));
 }
 
 void TrackPlayConfEdSysController::SetCurrPendTimelineEventValue(
@@ -532,16 +557,10 @@ void TrackPlayConfEdSysController::MadeChange()
 
 // ---- Chord rows --------------------------------------------------------------------------------
 
-std::optional<TrackPlayConfEdPendChord::Dropped> TrackPlayConfEdSysController::takeChordDrop()
-{
-    // The drag onto the transport hands its two dropped texts over here.
-    return std::nullopt;
-}
-
 void TrackPlayConfEdSysController::AddNewPendingChordEntry()
 {
     if (canAct())
-        m_pendChord.AddNew(takeChordDrop());
+        m_pendChord.AddNew(takeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Chords));
 }
 
 void TrackPlayConfEdSysController::SetCurrPendChordEntryValue(
@@ -726,6 +745,42 @@ bool TrackPlayConfEdSysController::canAct() const
     return m_isInitialized && !m_isLeaving;
 }
 
+double TrackPlayConfEdSysController::trackLength() const
+{
+    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
+    const double length = players ? double(players->GetTrackPlayConfEdAudSrc().clipLength()) : 0.0;
+    return length > 0 ? length : 0.0;
+}
+
+// ---- Drag-to-transport and the timeline quick view ---------------------------------------------
+
+// A screen that is not open, or is leaving, takes no drop.
+TrackPlayConfEdTransDrag::Hooks TrackPlayConfEdSysController::dragHooks()
+{
+    return {[this] { return canAct() ? trackLength() : 0.0; }, [this] { AddNewPendingLyricEntry(); },
+            [this] { AddNewPendingChordEntry(); }, [this] { AddNewPendingTimelineEventEntry(); }};
+}
+
+void TrackPlayConfEdSysController::RefreshTimTransQuickVisRep()
+{
+    m_isQuickViewStale = true;
+}
+
+// Built within the frame, so unlike a rebuild that waits for destroyed markers, it needs no
+// loading overlay.
+void TrackPlayConfEdSysController::rebuildQuickView()
+{
+    m_isQuickViewStale = false;
+    const ColorScheme* scheme = GlobalStatics::GetCurrColorScheme();
+    TrackPlayConfEdQuickViewMarks marks = TrackPlayConfEdQuickViewMarks::Build(
+        m_lyricRows.rows(), m_timEvRows.rows(), m_chordRows.rows(), trackLength(),
+        scheme ? scheme->colSchLinTrackPlayTimEvLandmarkColTintSet : TrackPlayTimEvLandmarkColTintSet{});
+    if (marks == m_quickViewMarks)
+        return;
+    m_quickViewMarks = std::move(marks);
+    emit quickViewChanged();
+}
+
 // One change of screen only.
 void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective directive,
                                          SceneChangeContSceneAlias alias, const TrackLibraryEntryInfo& entry,
@@ -747,6 +802,9 @@ void TrackPlayConfEdSysController::step(float dt)
 {
     if (m_sectBar.Step(dt))
         emit sectBarChanged();
+    // The clip's arrival (or a new one) moves every mark.
+    if (m_isQuickViewStale || m_quickViewMarks.trackLength != trackLength())
+        rebuildQuickView();
     if (m_shouldLeaveWhenFree)
         leaveWhenFree();
 }

@@ -14,8 +14,10 @@
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdPendChord.h"
 #include "editor/TrackPlayConfEdPendTimEv.h"
+#include "editor/TrackPlayConfEdQuickViewMarks.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 #include "editor/TrackPlayConfEdTimeNotifPopups.h"
+#include "editor/TrackPlayConfEdTransDrag.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -124,6 +126,7 @@ class TrackPlayConfEdSysController : public QObject,
         QString currPendChordTrigEndTimeText READ currPendChordTrigEndTimeText NOTIFY pendingChordChanged)
     Q_PROPERTY(bool isCurrPendTimingButtonTimingChords READ isCurrPendTimingButtonTimingChords NOTIFY
                    pendingChordChanged)
+    Q_PROPERTY(quavolin::TrackPlayConfEdTransDrag* drag READ drag CONSTANT)
 
 public:
     struct Services
@@ -297,6 +300,13 @@ public:
     {
         return m_timeNotifs.lastActContexPopupForTimeIssNotifContexPopups();
     }
+    // ---- Drag-to-transport and the timeline quick view ----
+    [[nodiscard]] TrackPlayConfEdTransDrag* drag() { return &m_drag; }
+    // The quick view's marks go stale; they are rebuilt once, in the next frame, however many
+    // changes come before it.
+    Q_INVOKABLE void RefreshTimTransQuickVisRep();
+    [[nodiscard]] const TrackPlayConfEdQuickViewMarks& quickViewMarks() const { return m_quickViewMarks; }
+    // ---- end of drag-to-transport and the timeline quick view ----
 
     [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
     [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
@@ -314,6 +324,8 @@ signals:
     void pendingChordChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
+    // The quick view's marks are new.
+    void quickViewChanged();
 
 private:
     void open(const TrackLibraryEntryInfo& input);
@@ -331,12 +343,15 @@ private:
     [[nodiscard]] bool canAct() const;
     // The transport's time, or none until a clip with a length is in the editor's player.
     [[nodiscard]] std::optional<float> transportNow() const;
-    // The texts of a timeline drag that has just ended on the transport: the drag is ended, its
-    // texts go to the pending event.
-    [[nodiscard]] std::optional<TrackPlayConfEdPendTimEv::DroppedTexts> takeEndedTimEvDragTexts();
-    // What a chord drag onto the transport dropped, if one has just ended; taking it ends it.
-    [[nodiscard]] std::optional<TrackPlayConfEdPendChord::Dropped> takeChordDrop();
+    // What a chord or event drag onto the transport dropped, if one has just ended; taking it
+    // ends every drag.
+    [[nodiscard]] std::optional<TrackPlayConfEdTransDrag::Drop>
+    takeDrop(DragNewEntToTransDropZoneContTrigButAltTargType kind);
     void ConfirmDeviTimeNotif();
+    // Seconds of the clip in the editor's player; 0 while there is none.
+    [[nodiscard]] double trackLength() const;
+    [[nodiscard]] TrackPlayConfEdTransDrag::Hooks dragHooks();
+    void rebuildQuickView();
 
     Services m_s;
     FrameClock::Subscription m_frames;
@@ -384,6 +399,10 @@ private:
     // Chords.
     TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
     TrackPlayConfEdPendChord m_pendChord{m_chordRows, m_popups, m_timeNotifs};
+    // Drag-to-transport and the timeline quick view.
+    TrackPlayConfEdTransDrag m_drag;
+    TrackPlayConfEdQuickViewMarks m_quickViewMarks;
+    bool m_isQuickViewStale = true;
 };
 
 } // namespace quavolin
