@@ -89,6 +89,8 @@ public:
     [[nodiscard]] const QList<Row>& rows() const { return m_store.rows(); }
     [[nodiscard]] const Row* find(int id) const { return m_store.find(id); }
     [[nodiscard]] int idAt(int index) const { return m_store.idAt(index); }
+    // -1 for an id that is not (or no longer) a row.
+    [[nodiscard]] qsizetype indexOfId(int id) const { return m_store.indexOfId(id); }
 
     // The rows of a configuration just opened: not a change.
     void setRows(QList<Row> rows)
@@ -107,6 +109,18 @@ public:
         endInsertRows();
         markChanged();
         return id;
+    }
+    // Rows added at the end at once, as a document's lines are.
+    void appendAll(QList<Row> rows)
+    {
+        if (rows.isEmpty())
+            return;
+        const int at = int(m_store.size());
+        beginInsertRows({}, at, at + int(rows.size()) - 1);
+        for (Row& row : rows)
+            m_store.append(std::move(row));
+        endInsertRows();
+        markChanged();
     }
     bool update(int id, Row row)
     {

@@ -10,6 +10,7 @@
 #include "editor/TracLibThumbEdListRep.h"
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
+#include "editor/TrackPlayConfEdLyricImport.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
@@ -107,6 +108,14 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
     Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
+    // The document popup: the user's choice, the chosen document and its two fields; a document
+    // with its own line times ignores the fields.
+    Q_PROPERTY(bool currPendLyricIsFromFile READ currPendLyricIsFromFile NOTIFY pendingLyricChanged)
+    Q_PROPERTY(
+        QString currFileBasedPendLyricFilePath READ currFileBasedPendLyricFilePath NOTIFY pendingLyricChanged)
+    Q_PROPERTY(QString pendLyricDocStartTimeText READ pendLyricDocStartTimeText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(QString pendLyricDocSpacingText READ pendLyricDocSpacingText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(bool pendLyricDocIsTimed READ pendLyricDocIsTimed NOTIFY pendingLyricChanged)
 
 public:
     struct Services
@@ -122,7 +131,7 @@ public:
     void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& input) override;
 
     // The file chooser's deliveries.
-    void SetCurrFileBasedPendLyricFilePath(const QString& path) override;
+    Q_INVOKABLE void SetFileBasedPendLyrFilePath(const QString& input) override;
     void SetTargTracLibMainThumbFilePathProp(const QString& input) override;
     void SetTargTracLibBackThumbFilePathProp(const QString& input) override;
 
@@ -160,6 +169,19 @@ public:
     // The row's record button: the row takes the transport's time. Inert until a clip with a
     // length is in the editor's player.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+
+    // Lyrics from a document, the narrow row's menu and the LRC export.
+    Q_INVOKABLE void SetCurrPendLyrIsFileStatus(bool input);
+    // OK of the choice popup: on to the document popup or the single-line one.
+    Q_INVOKABLE void ChangePendLyrPopToAppNextStep();
+    Q_INVOKABLE void TrigFileChoiForNewLyricFromDoc();
+    Q_INVOKABLE void SetPendLyricDocStartTimeText(const QString& input);
+    Q_INVOKABLE void SetPendLyricDocSpacingText(const QString& input);
+    Q_INVOKABLE void ToggleExpandSmallWidVarLyrEntryMenu(int rowId);
+    Q_INVOKABLE void ExportLyricsAsLrc();
+    // The time a lyric drag was dropped at, as text; the add it starts takes it.
+    void SetDragLyrEntToTransTargTime(const QString& input) { m_dragLyrEntToTransTargTime = input; }
+
     Q_INVOKABLE void RemoveChordEntry(int rowId);
     Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
@@ -212,7 +234,18 @@ public:
     [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
     [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
-    [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
+    [[nodiscard]] bool currPendLyricIsFromFile() const { return m_lyricImport.currPendLyricIsFromFile(); }
+    [[nodiscard]] QString currFileBasedPendLyricFilePath() const
+    {
+        return m_lyricImport.currFileBasedPendLyricFilePath();
+    }
+    [[nodiscard]] QString pendLyricDocStartTimeText() const
+    {
+        return m_lyricImport.pendLyricDocStartTimeText();
+    }
+    [[nodiscard]] QString pendLyricDocSpacingText() const { return m_lyricImport.pendLyricDocSpacingText(); }
+    [[nodiscard]] bool pendLyricDocIsTimed() const { return m_lyricImport.pendLyricDocIsTimed(); }
+    [[nodiscard]] QString dragLyrEntToTransTargTime() const { return m_dragLyrEntToTransTargTime; }
 
     [[nodiscard]] const TrackPlayConfig& currGenTrackPlayConf() const { return m_currGenTrackPlayConf; }
     [[nodiscard]] const TrackLibraryEntryInfo& currTrackLibEntInf() const { return m_currTrackLibEntInf; }
@@ -236,7 +269,7 @@ private:
     void MadeChange();
     void TrigDescEdit(TrackPlayConfEdDescFieldType field);
     [[nodiscard]] QString* descLabel(TrackPlayConfEdDescFieldType field);
-    void openFileChoi(ContexFileChoiContTargFileDest dest);
+    void openFileChoi(ContexFileChoiContTargFileType kind, ContexFileChoiContTargFileDest dest);
     void setThumb(TracLibThumbEdListRep& thumb, const TracLibThumbEdListRep& value);
     void step(float dt);
     void onForegroundChanged(bool inForeground);
@@ -284,7 +317,8 @@ private:
     QString m_currPendLyricText;
     float m_currPendLyricTrigTime = 0.f;
     QString m_currPendLyricTrigTimeText;
-    QString m_currFileBasedPendLyricFilePath;
+    TrackPlayConfEdLyricImport m_lyricImport;
+    QString m_dragLyrEntToTransTargTime;
 };
 
 } // namespace quavolin

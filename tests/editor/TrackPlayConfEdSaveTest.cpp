@@ -162,6 +162,8 @@ TEST_F(ConfEdSave, LyricRowsAreSavedInTheOrderTheyWereAddedNeverSorted)
     addLyric(*ed, QStringLiteral("late"), QStringLiteral("5"));
     // The defaults: "..." at 0.
     ed->AddNewPendingLyricEntry();
+    EXPECT_TRUE(ed->popups()->addNewLyricIsActive());
+    ed->ChangePendLyrPopToAppNextStep();
     EXPECT_TRUE(ed->popups()->addNewLyricIndLineIsActive());
     EXPECT_EQ(ed->popups()->lyricIndLineTitle(), QStringLiteral("Add New Lyric"));
     ed->SubmitPendingLyricEntry();
