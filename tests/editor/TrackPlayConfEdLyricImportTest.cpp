@@ -190,7 +190,7 @@ TEST_F(ConfEdLyricImport, TheChoicePopupLeadsToTheSingleLineOrTheDocumentPopup)
     ed->TrigFileChoiForNewLyricFromDoc();
     EXPECT_FALSE(s.fileChooser.isCurrActive());
     ed->SubmitPendingLyricEntry();
-    EXPECT_EQ(lines(), opened() + QList<Line>{{"...", 0.f}});
+    EXPECT_EQ(lines(), (opened() + QList<Line>{{"...", 0.f}}));
 }
 
 TEST_F(ConfEdLyricImport, ATimedDocumentChosenInTheChooserKeepsItsOwnTimes)
@@ -218,7 +218,7 @@ TEST_F(ConfEdLyricImport, ATimedDocumentChosenInTheChooserKeepsItsOwnTimes)
     EXPECT_TRUE(ed->popups()->addNewLyricFromDocIsActive());
 
     ed->SubmitPendingLyricEntry();
-    EXPECT_EQ(lines(), opened() + QList<Line>{{"twice", 5.f}, {"first", 12.3f}, {"twice", 20.f}});
+    EXPECT_EQ(lines(), (opened() + QList<Line>{{"twice", 5.f}, {"first", 12.3f}, {"twice", 20.f}}));
     EXPECT_FALSE(ed->popups()->genIsActive());
     // The line with hours is told, not dropped in silence.
     EXPECT_TRUE(s.notice.isActive());
@@ -238,7 +238,7 @@ TEST_F(ConfEdLyricImport, AFieldTextThatIsNoTimeKeepsTheTimeBefore)
     EXPECT_EQ(ed->pendLyricDocStartTimeText(), QStringLiteral("10"));
     EXPECT_EQ(ed->pendLyricDocSpacingText(), QStringLiteral("2"));
     ed->SubmitPendingLyricEntry();
-    EXPECT_EQ(lines(), opened() + QList<Line>{{"one", 10.f}, {"two", 12.f}, {"three", 14.f}});
+    EXPECT_EQ(lines(), (opened() + QList<Line>{{"one", 10.f}, {"two", 12.f}, {"three", 14.f}}));
 }
 
 TEST_F(ConfEdLyricImport, ALyricDropStartsTheAddAtItsTimeAndCancelLeavesNothingForTheNext)
