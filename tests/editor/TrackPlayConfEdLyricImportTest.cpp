@@ -203,16 +203,7 @@ TEST_F(ConfEdLyricImport, ATimedDocumentChosenInTheChooserKeepsItsOwnTimes)
     ed->SetPendLyricDocStartTimeText(QStringLiteral("100"));
     ed->SetPendLyricDocSpacingText(QStringLiteral("7"));
     ed->TrigFileChoiForNewLyricFromDoc();
-    ASSERT_TRUE(s.fileChooser.isCurrActive());
-    ASSERT_TRUE(s.stepUntil([this] { return s.fileChooser.entries()->rowCount() > 0; }));
-    const auto& rows = s.fileChooser.entries()->rows();
-    const auto at = std::find_if(rows.begin(), rows.end(),
-                                 [](const auto& r) { return r.label == QStringLiteral("timed.lrc"); });
-    ASSERT_NE(at, rows.end()) << "the text kind lists timed lyrics";
-    s.fileChooser.ChooseEntry(int(at - rows.begin()));
-    s.step(2);
-    s.fileChooser.SubmitCurrFileChoiPath();
-    ASSERT_TRUE(s.stepUntil([this] { return !s.fileChooser.isCurrActive(); }));
+    ASSERT_TRUE(s.chooseListedFile(QStringLiteral("timed.lrc"))) << "the text kind lists timed lyrics";
     EXPECT_EQ(QFileInfo(ed->currFileBasedPendLyricFilePath()), QFileInfo(lrc));
     EXPECT_TRUE(ed->pendLyricDocIsTimed());
     EXPECT_TRUE(ed->popups()->addNewLyricFromDocIsActive());
