@@ -52,10 +52,12 @@ void TrackPlayConfEdLyricImport::Clear()
 
 void TrackPlayConfEdLyricImport::SetFileBasedPendLyrFilePath(const QString& input)
 {
+    // OK in the chooser with nothing chosen is no choice, and keeps the one made before.
+    if (input.isEmpty())
+        return;
     m_currFileBasedPendLyricFilePath = input;
     // Decided by what the document holds, not by its name: LRC files often come as ".txt".
-    const TrackPlayConfEdLyricDoc::Read doc =
-        input.isEmpty() ? TrackPlayConfEdLyricDoc::Read{} : TrackPlayConfEdLyricDoc::readFile(input);
+    const TrackPlayConfEdLyricDoc::Read doc = TrackPlayConfEdLyricDoc::readFile(input);
     m_pendLyricDocIsTimed = doc.lines && TrackPlayConfEdLrc::isLrc(*doc.lines);
 }
 

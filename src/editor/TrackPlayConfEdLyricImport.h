@@ -22,7 +22,7 @@ public:
     void Clear();
 
     void SetCurrPendLyrIsFileStatus(bool input) { m_currPendLyricIsFromFile = input; }
-    // The chooser's delivery; "" is its OK with nothing chosen.
+    // The chooser's delivery.
     void SetFileBasedPendLyrFilePath(const QString& input);
     // A text that is no time keeps the one before, so the field shows what OK will use.
     void SetPendLyricDocStartTimeText(const QString& input);

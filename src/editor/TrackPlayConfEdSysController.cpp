@@ -377,6 +377,7 @@ void TrackPlayConfEdSysController::EditExistingLyricEntry(int rowId)
     m_isPendingNewLyric = true;
     m_pendNewLyricIsEditBool = true;
     m_pendNewLyricIsEditRowId = rowId;
+    m_lyricImport.Clear();
     SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricText, edited.lyricText, true);
     SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, edited.lyricTrigTime,
                                true);

@@ -207,6 +207,9 @@ TEST_F(ConfEdLyricImport, ATimedDocumentChosenInTheChooserKeepsItsOwnTimes)
     EXPECT_EQ(QFileInfo(ed->currFileBasedPendLyricFilePath()), QFileInfo(lrc));
     EXPECT_TRUE(ed->pendLyricDocIsTimed());
     EXPECT_TRUE(ed->popups()->addNewLyricFromDocIsActive());
+    // The chooser's OK with nothing chosen keeps the document chosen before.
+    ed->SetFileBasedPendLyrFilePath(QString());
+    EXPECT_EQ(QFileInfo(ed->currFileBasedPendLyricFilePath()), QFileInfo(lrc));
 
     ed->SubmitPendingLyricEntry();
     EXPECT_EQ(lines(), (opened() + QList<Line>{{"twice", 5.f}, {"first", 12.3f}, {"twice", 20.f}}));
@@ -234,7 +237,8 @@ TEST_F(ConfEdLyricImport, AFieldTextThatIsNoTimeKeepsTheTimeBefore)
 
 TEST_F(ConfEdLyricImport, ALyricDropStartsTheAddAtItsTimeAndCancelLeavesNothingForTheNext)
 {
-    const QString lrc = writeDoc(QStringLiteral("timed.lrc"), "[00:01.00]a\n");
+    // Timed by what it holds, whatever its name.
+    const QString lrc = writeDoc(QStringLiteral("timed.txt"), "[00:01.00]a\n");
     ed->SetDragLyrEntToTransTargTime(QStringLiteral("42.5"));
     ed->AddNewPendingLyricEntry();
     EXPECT_EQ(ed->dragLyrEntToTransTargTime(), QString()) << "the add ends the gesture";
