@@ -526,10 +526,9 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
     QString error;
     if (!writeStoredFile(StoredDataPaths::trackConfigFile(audioPath), text.toUtf8(), false, &error)) {
         qCWarning(lcConfEd) << "the configuration was not saved:" << error;
-        showConfEdNotice(
-            tr("The track could not be saved"),
-            tr("Nothing was changed and your edits are still here. The file could not be written (%1).")
-                .arg(error));
+        tell(tr("The track could not be saved"),
+             tr("Nothing was changed and your edits are still here. The file could not be written (%1).")
+                 .arg(error));
         return;
     }
     m_currGenTrackPlayConf = config;
