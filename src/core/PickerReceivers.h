@@ -11,7 +11,10 @@ namespace quavolin {
 // rows of the delivery tables; a screen that does not exist yet is simply not found.
 
 // How a track chosen for a new setlist is identified.
-enum class ContWizardSetCreaTrackTypes { FilePath = 0 };
+enum class ContWizardSetCreaTrackTypes
+{
+    FilePath = 0
+};
 
 class TrackLibFileChoiReceiver
 {
@@ -24,8 +27,8 @@ class TrackPlayConfEdFileChoiReceiver
 {
 public:
     virtual ~TrackPlayConfEdFileChoiReceiver() = default;
-    // The editor picks the document up by itself (it watches `currFileBasedPendLyricFilePath`).
-    virtual void SetCurrFileBasedPendLyricFilePath(const QString& path) = 0;
+    // The document for the pending lyric; the editor reads it when the user confirms.
+    virtual void SetFileBasedPendLyrFilePath(const QString& path) = 0;
     virtual void SetTargTracLibMainThumbFilePathProp(const QString& path) = 0;
     virtual void SetTargTracLibBackThumbFilePathProp(const QString& path) = 0;
 };
@@ -36,8 +39,9 @@ public:
     virtual ~ContWizardFileChoiReceiver() = default;
     virtual void CheckNewFilePathChoiForTrackCreaExists(const QString& path, const QString& name) = 0;
     // Also the quick library picker's delivery for a new setlist.
-    virtual void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes tracktypeinp, const QString& path,
-                                                   const QString& name, bool closepopupinp) = 0;
+    virtual void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes tracktypeinp,
+                                                   const QString& path, const QString& name,
+                                                   bool closepopupinp) = 0;
 };
 
 class TrackLibPlayEdFileChoiReceiver

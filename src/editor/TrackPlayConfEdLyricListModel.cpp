@@ -20,6 +20,8 @@ QVariant TrackPlayConfEdLyricListModel::data(const QModelIndex& index, int role)
         return row->lyricTrigTime;
     case TimeDispTextRole:
         return TrackPlayConfEdTimeText::minutesSeconds(row->lyricTrigTime);
+    case ExpandBoxIsActiveRole:
+        return expandBoxIsActive(idAt(index.row()));
     default:
         return {};
     }
@@ -30,7 +32,29 @@ QHash<int, QByteArray> TrackPlayConfEdLyricListModel::roleNames() const
     return {{RowIdRole, "rowId"},
             {LyricTextRole, "lyricText"},
             {LyricTrigTimeRole, "lyricTrigTime"},
-            {TimeDispTextRole, "timeDispText"}};
+            {TimeDispTextRole, "timeDispText"},
+            {ExpandBoxIsActiveRole, "expandBoxIsActive"}};
+}
+
+bool TrackPlayConfEdLyricListModel::ToggleExpandBox(int id)
+{
+    if (indexOfId(id) < 0)
+        return false;
+    SetExpandBoxIsActive(id, !expandBoxIsActive(id));
+    return true;
+}
+
+void TrackPlayConfEdLyricListModel::SetExpandBoxIsActive(int id, bool input)
+{
+    const qsizetype at = indexOfId(id);
+    if (at < 0 || expandBoxIsActive(id) == input)
+        return;
+    if (input)
+        m_expandBoxActiveIds.insert(id);
+    else
+        m_expandBoxActiveIds.remove(id);
+    const QModelIndex changed = index(int(at));
+    emit dataChanged(changed, changed, {ExpandBoxIsActiveRole});
 }
 
 QList<TracPlLyrEdListRep> TrackPlayConfEdLyricListModel::FromConfig(const TrackPlayConfig& config)

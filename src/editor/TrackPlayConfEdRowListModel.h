@@ -110,6 +110,18 @@ public:
         markChanged();
         return id;
     }
+    // Rows added at the end at once, as a document's lines are.
+    void appendAll(QList<Row> rows)
+    {
+        if (rows.isEmpty())
+            return;
+        const int at = int(m_store.size());
+        beginInsertRows({}, at, at + int(rows.size()) - 1);
+        for (Row& row : rows)
+            m_store.append(std::move(row));
+        endInsertRows();
+        markChanged();
+    }
     bool update(int id, Row row)
     {
         const qsizetype i = m_store.indexOfId(id);

@@ -8,6 +8,8 @@
 #include "core/NoticeController.h"
 #include "core/SceneChangeController.h"
 #include "editor/TrackPlayConfEdLog.h"
+#include "editor/TrackPlayConfEdLyricExport.h"
+#include "editor/TrackPlayConfEdNotice.h"
 #include "editor/rules/TrackPlayConfEdTimeText.h"
 #include "engine/FileHelpers.h"
 #include "pickers/ContexFileChoiController.h"
@@ -36,8 +38,7 @@ QString dataDir()
 
 void tell(const QString& title, const QString& text)
 {
-    if (NoticeController* notice = GlobalStatics::targNoticeController)
-        notice->show(title, text);
+    showConfEdNotice(title, text);
 }
 
 Popup popupOf(Field field)
@@ -278,23 +279,25 @@ void TrackPlayConfEdSysController::SetTextCompValFromInpFiVal(TrackPlayConfEdDes
         RemoveContexPopup();
 }
 
-void TrackPlayConfEdSysController::openFileChoi(ContexFileChoiContTargFileDest dest)
+void TrackPlayConfEdSysController::openFileChoi(ContexFileChoiContTargFileType kind,
+                                                ContexFileChoiContTargFileDest dest)
 {
     ContexFileChoiController* chooser = GlobalStatics::targContexFileChoiController;
     if (!canAct() || !chooser || OpenPickers::isAnyOpen())
         return;
-    chooser->InitFileChoi(ContexFileChoiContTargFileType::Tex2DOnlyJPG, dest,
-                          ContexFileChoiContTargReqOrigin::TrackPlayConfEd);
+    chooser->InitFileChoi(kind, dest, ContexFileChoiContTargReqOrigin::TrackPlayConfEd);
 }
 
 void TrackPlayConfEdSysController::TrigContexFileChoiForThumbMainSel()
 {
-    openFileChoi(ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbMain);
+    openFileChoi(ContexFileChoiContTargFileType::Tex2DOnlyJPG,
+                 ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbMain);
 }
 
 void TrackPlayConfEdSysController::TrigContexFileChoiForThumbBackSel()
 {
-    openFileChoi(ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbBack);
+    openFileChoi(ContexFileChoiContTargFileType::Tex2DOnlyJPG,
+                 ContexFileChoiContTargFileDest::TrackPlayConfEdDescThumbBack);
 }
 
 // The stored thumbnails are set while opening, which is no change.
@@ -334,27 +337,24 @@ void TrackPlayConfEdSysController::RemTargTracLibBackThumbFilePathProp()
 
 // ---- Lyric rows --------------------------------------------------------------------------------
 
-void TrackPlayConfEdSysController::SetCurrFileBasedPendLyricFilePath(const QString& path)
-{
-    m_currFileBasedPendLyricFilePath = path;
-}
-
 void TrackPlayConfEdSysController::AddNewPendingLyricEntry()
 {
     if (!canAct())
         return;
+    // A line dropped on the transport comes with the time it was dropped at.
+    const QString dropped = m_drag.TakeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics).start;
     m_isPendingNewLyric = true;
     m_pendNewLyricIsEditBool = false;
     m_pendNewLyricIsEditRowId = 0;
     m_currPendLyricText = QStringLiteral("...");
-    // A line dropped on the transport comes with the time it was dropped at.
-    const QString dropped = m_drag.TakeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics).start;
-    m_currPendLyricTrigTimeText = dropped.isEmpty() ? QStringLiteral("0") : dropped;
-    m_currPendLyricTrigTime = TrackPlayConfEdTimeText::read(m_currPendLyricTrigTimeText, 0.f).value_or(0.f);
-    m_currFileBasedPendLyricFilePath.clear();
+    m_currPendLyricTrigTime = 0.f;
+    m_currPendLyricTrigTimeText = QStringLiteral("0");
+    if (!dropped.isEmpty())
+        SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, dropped, true);
+    m_lyricImport.Start(dropped);
     emit pendingLyricChanged();
     RemoveContexPopup();
-    TrigContexPopup(Popup::AddNewLyricIndLine);
+    TrigContexPopup(Popup::AddNewLyric);
 }
 
 void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
@@ -383,11 +383,18 @@ void TrackPlayConfEdSysController::SubmitPendingLyricEntry()
         return;
     const TracPlLyrEdListRep row{m_currPendLyricText,
                                  TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime)};
-    // An edited row deleted meanwhile is not brought back.
-    if (m_pendNewLyricIsEditBool)
+    if (m_lyricImport.currPendLyricIsFromFile() && !m_pendNewLyricIsEditBool) {
+        // A document that cannot be taken leaves the popup open for another one.
+        std::optional<QList<TracPlLyrEdListRep>> rows = m_lyricImport.ReadRows();
+        if (!rows)
+            return;
+        m_lyricRows.appendAll(std::move(*rows));
+    } else if (m_pendNewLyricIsEditBool) {
+        // An edited row deleted meanwhile is not brought back.
         m_lyricRows.update(m_pendNewLyricIsEditRowId, row);
-    else
+    } else {
         m_lyricRows.append(row);
+    }
     MadeChange();
     CancelNewPendingLyricEntry();
     m_explRoutes.OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType::Lyrics);
@@ -398,6 +405,7 @@ void TrackPlayConfEdSysController::CancelNewPendingLyricEntry()
     m_isPendingNewLyric = false;
     m_pendNewLyricIsEditBool = false;
     m_pendNewLyricIsEditRowId = 0;
+    m_lyricImport.Clear();
     emit pendingLyricChanged();
     RemoveContexPopup();
 }
@@ -411,6 +419,7 @@ void TrackPlayConfEdSysController::EditExistingLyricEntry(int rowId)
     m_isPendingNewLyric = true;
     m_pendNewLyricIsEditBool = true;
     m_pendNewLyricIsEditRowId = rowId;
+    m_lyricImport.Clear();
     SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricText, edited.lyricText, true);
     SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, edited.lyricTrigTime,
                                true);
@@ -431,9 +440,75 @@ void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
     if (!canAct() || !row || !t)
         return;
     m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(*t)});
+    m_lyricRows.SetExpandBoxIsActive(rowId, false);
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);
+}
+
+// ---- Lyrics from a document, the narrow row's menu, LRC export --------------------------------
+
+void TrackPlayConfEdSysController::SetCurrPendLyrIsFileStatus(bool input)
+{
+    if (!m_isPendingNewLyric)
+        return;
+    m_lyricImport.SetCurrPendLyrIsFileStatus(input);
+    emit pendingLyricChanged();
+}
+
+void TrackPlayConfEdSysController::ChangePendLyrPopToAppNextStep()
+{
+    if (!m_isPendingNewLyric || !canAct())
+        return;
+    RemoveContexPopup();
+    TrigContexPopup(m_lyricImport.currPendLyricIsFromFile() ? Popup::AddNewLyricFromDoc
+                                                            : Popup::AddNewLyricIndLine);
+}
+
+void TrackPlayConfEdSysController::TrigFileChoiForNewLyricFromDoc()
+{
+    if (m_isPendingNewLyric && m_lyricImport.currPendLyricIsFromFile())
+        openFileChoi(ContexFileChoiContTargFileType::TextOnlyTXT,
+                     ContexFileChoiContTargFileDest::TrackPlayConfEdLyrics);
+}
+
+// A delivery after the addition ended belongs to no addition.
+void TrackPlayConfEdSysController::SetFileBasedPendLyrFilePath(const QString& input)
+{
+    if (!m_isPendingNewLyric)
+        return;
+    m_lyricImport.SetFileBasedPendLyrFilePath(input);
+    emit pendingLyricChanged();
+}
+
+void TrackPlayConfEdSysController::SetPendLyricDocStartTimeText(const QString& input)
+{
+    if (!m_isPendingNewLyric)
+        return;
+    m_lyricImport.SetPendLyricDocStartTimeText(input);
+    emit pendingLyricChanged();
+}
+
+void TrackPlayConfEdSysController::SetPendLyricDocSpacingText(const QString& input)
+{
+    if (!m_isPendingNewLyric)
+        return;
+    m_lyricImport.SetPendLyricDocSpacingText(input);
+    emit pendingLyricChanged();
+}
+
+void TrackPlayConfEdSysController::ToggleExpandSmallWidVarLyrEntryMenu(int rowId)
+{
+    if (canAct())
+        m_lyricRows.ToggleExpandBox(rowId);
+}
+
+void TrackPlayConfEdSysController::ExportLyricsAsLrc()
+{
+    if (canAct())
+        TrackPlayConfEdLyricExport::ExportLyricsAsLrc(BuildTrackPlayConfFromScreen(),
+                                                      m_currTrackLibEntInf.trackTypeTrackAudFileLoc,
+                                                      m_isEditingSampleTrack);
 }
 
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)

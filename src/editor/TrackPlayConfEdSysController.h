@@ -11,6 +11,7 @@
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
+#include "editor/TrackPlayConfEdLyricImport.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdPendChord.h"
 #include "editor/TrackPlayConfEdPendTimEv.h"
@@ -127,6 +128,14 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(bool isCurrPendTimingButtonTimingChords READ isCurrPendTimingButtonTimingChords NOTIFY
                    pendingChordChanged)
     Q_PROPERTY(quavolin::TrackPlayConfEdTransDrag* drag READ drag CONSTANT)
+    // The document popup: the user's choice, the chosen document and its two fields; a document
+    // with its own line times ignores the fields.
+    Q_PROPERTY(bool currPendLyricIsFromFile READ currPendLyricIsFromFile NOTIFY pendingLyricChanged)
+    Q_PROPERTY(
+        QString currFileBasedPendLyricFilePath READ currFileBasedPendLyricFilePath NOTIFY pendingLyricChanged)
+    Q_PROPERTY(QString pendLyricDocStartTimeText READ pendLyricDocStartTimeText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(QString pendLyricDocSpacingText READ pendLyricDocSpacingText NOTIFY pendingLyricChanged)
+    Q_PROPERTY(bool pendLyricDocIsTimed READ pendLyricDocIsTimed NOTIFY pendingLyricChanged)
 
 public:
     struct Services
@@ -142,7 +151,7 @@ public:
     void InitTrackPlayConfEdSampleTrackAlt(const TrackLibraryEntryInfo& input) override;
 
     // The file chooser's deliveries.
-    void SetCurrFileBasedPendLyricFilePath(const QString& path) override;
+    Q_INVOKABLE void SetFileBasedPendLyrFilePath(const QString& input) override;
     void SetTargTracLibMainThumbFilePathProp(const QString& input) override;
     void SetTargTracLibBackThumbFilePathProp(const QString& input) override;
 
@@ -180,6 +189,17 @@ public:
     // The row's record button: the row takes the transport's time. Inert until a clip with a
     // length is in the editor's player.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+
+    // Lyrics from a document, the narrow row's menu and the LRC export.
+    Q_INVOKABLE void SetCurrPendLyrIsFileStatus(bool input);
+    // OK of the choice popup: on to the document popup or the single-line one.
+    Q_INVOKABLE void ChangePendLyrPopToAppNextStep();
+    Q_INVOKABLE void TrigFileChoiForNewLyricFromDoc();
+    Q_INVOKABLE void SetPendLyricDocStartTimeText(const QString& input);
+    Q_INVOKABLE void SetPendLyricDocSpacingText(const QString& input);
+    Q_INVOKABLE void ToggleExpandSmallWidVarLyrEntryMenu(int rowId);
+    Q_INVOKABLE void ExportLyricsAsLrc();
+
     Q_INVOKABLE void RemoveChordEntry(int rowId);
 
     // Timeline event rows, by their ids; the pending event and its popups are `pendTimEv`.
@@ -279,7 +299,17 @@ public:
     [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
     [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
-    [[nodiscard]] QString currFileBasedPendLyricFilePath() const { return m_currFileBasedPendLyricFilePath; }
+    [[nodiscard]] bool currPendLyricIsFromFile() const { return m_lyricImport.currPendLyricIsFromFile(); }
+    [[nodiscard]] QString currFileBasedPendLyricFilePath() const
+    {
+        return m_lyricImport.currFileBasedPendLyricFilePath();
+    }
+    [[nodiscard]] QString pendLyricDocStartTimeText() const
+    {
+        return m_lyricImport.pendLyricDocStartTimeText();
+    }
+    [[nodiscard]] QString pendLyricDocSpacingText() const { return m_lyricImport.pendLyricDocSpacingText(); }
+    [[nodiscard]] bool pendLyricDocIsTimed() const { return m_lyricImport.pendLyricDocIsTimed(); }
 
     [[nodiscard]] bool isPendingNewChord() const { return m_pendChord.isPendingNewChord(); }
     [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendChord.pendNewChordIsEditBool(); }
@@ -333,7 +363,7 @@ private:
     void MadeChange();
     void TrigDescEdit(TrackPlayConfEdDescFieldType field);
     [[nodiscard]] QString* descLabel(TrackPlayConfEdDescFieldType field);
-    void openFileChoi(ContexFileChoiContTargFileDest dest);
+    void openFileChoi(ContexFileChoiContTargFileType kind, ContexFileChoiContTargFileDest dest);
     void setThumb(TracLibThumbEdListRep& thumb, const TracLibThumbEdListRep& value);
     void step(float dt);
     void onForegroundChanged(bool inForeground);
@@ -394,7 +424,6 @@ private:
     QString m_currPendLyricText;
     float m_currPendLyricTrigTime = 0.f;
     QString m_currPendLyricTrigTimeText;
-    QString m_currFileBasedPendLyricFilePath;
 
     // Chords.
     TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
@@ -403,6 +432,7 @@ private:
     TrackPlayConfEdTransDrag m_drag;
     TrackPlayConfEdQuickViewMarks m_quickViewMarks;
     bool m_isQuickViewStale = true;
+    TrackPlayConfEdLyricImport m_lyricImport;
 };
 
 } // namespace quavolin

@@ -68,8 +68,8 @@ QStringList entriesOf(const QDir& dir, const QStringList& patterns, QDir::Filter
 } // namespace
 
 ContexFileChoiController::ContexFileChoiController(Services services, QObject* parent)
-    : PickerListController(services.clock, services.tags, parent), desktopDevTestFolder(defaultDesktopFolder()),
-      m_s(services)
+    : PickerListController(services.clock, services.tags, parent),
+      desktopDevTestFolder(defaultDesktopFolder()), m_s(services)
 {
 }
 
@@ -207,7 +207,7 @@ void ContexFileChoiController::deliver()
             if (!ed)
                 return;
             if (m_fileDest == Dest::TrackPlayConfEdLyrics)
-                ed->SetCurrFileBasedPendLyricFilePath(path);
+                ed->SetFileBasedPendLyrFilePath(path);
             else if (m_fileDest == Dest::TrackPlayConfEdDescThumbMain)
                 ed->SetTargTracLibMainThumbFilePathProp(path);
             else
@@ -223,7 +223,8 @@ void ContexFileChoiController::deliver()
             if (m_fileDest == Dest::ContWizardTrackCreaChoi)
                 wiz->CheckNewFilePathChoiForTrackCreaExists(path, name);
             else
-                wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, path, name, true);
+                wiz->AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes::FilePath, path, name,
+                                                       true);
             return;
         }
         break;

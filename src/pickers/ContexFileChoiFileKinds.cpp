@@ -14,8 +14,9 @@ QStringList ContexFileChoiFileKinds::listPatterns(K kind)
     switch (kind) {
     case K::AudioWAV:
         return {QStringLiteral("*.wav")};
+    // Timed lyrics (".lrc") are text documents too, and the lyric import reads them.
     case K::TextOnlyTXT:
-        return {QStringLiteral("*.txt")};
+        return {QStringLiteral("*.txt"), QStringLiteral("*.lrc")};
     case K::Tex2DOnlyJPG:
         return {QStringLiteral("*.jpg")};
     case K::AudioWAVAndMP3:
@@ -33,7 +34,7 @@ ContexFileChoiFileKinds::DialogFilter ContexFileChoiFileKinds::dialogFilter(K ki
 {
     switch (kind) {
     case K::TextOnlyTXT:
-        return {QStringLiteral("TXT Files"), {QStringLiteral(".txt")}};
+        return {QStringLiteral("TXT Files"), {QStringLiteral(".txt"), QStringLiteral(".lrc")}};
     case K::Tex2DOnlyJPG:
         return {QStringLiteral("JPEG Files"), {QStringLiteral(".jpg")}};
     case K::AudioWAVAndMP3:

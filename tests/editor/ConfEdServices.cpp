@@ -36,6 +36,21 @@ void ConfEdServices::holdClip(double seconds, float at)
     players.GetTrackPlayConfEdAudSrc().setTime(at);
 }
 
+bool ConfEdServices::chooseListedFile(const QString& fileName)
+{
+    if (!fileChooser.isCurrActive() || !stepUntil([this] { return fileChooser.entries()->rowCount() > 0; }))
+        return false;
+    const auto& rows = fileChooser.entries()->rows();
+    const auto at =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.label == fileName; });
+    if (at == rows.end())
+        return false;
+    fileChooser.ChooseEntry(int(at - rows.begin()));
+    step(2);
+    fileChooser.SubmitCurrFileChoiPath();
+    return stepUntil([this] { return !fileChooser.isCurrActive(); });
+}
+
 TrackPlayConfig ConfEdServices::fullConfig()
 {
     using Main = TrackPlayTimelineEventMainType;

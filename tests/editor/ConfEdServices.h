@@ -40,6 +40,10 @@ public:
     [[nodiscard]] QByteArray configBytes(const QString& audioPath) const;
     [[nodiscard]] std::optional<TrackPlayConfig> storedConfig(const QString& audioPath) const;
 
+    // In the open file chooser: waits for its list, taps the file by that name and OKs it, and
+    // waits until the chooser has closed. False when the file is not listed or it stays open.
+    [[nodiscard]] bool chooseListedFile(const QString& fileName);
+
     // Puts a silent clip of `seconds` into the editor's player and sets its time to `at`.
     void holdClip(double seconds, float at);
 

@@ -5,7 +5,6 @@
 #include "library/QtPrinters.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace quavolin;
@@ -162,6 +161,8 @@ TEST_F(ConfEdSave, LyricRowsAreSavedInTheOrderTheyWereAddedNeverSorted)
     addLyric(*ed, QStringLiteral("late"), QStringLiteral("5"));
     // The defaults: "..." at 0.
     ed->AddNewPendingLyricEntry();
+    EXPECT_TRUE(ed->popups()->addNewLyricIsActive());
+    ed->ChangePendLyrPopToAppNextStep();
     EXPECT_TRUE(ed->popups()->addNewLyricIndLineIsActive());
     EXPECT_EQ(ed->popups()->lyricIndLineTitle(), QStringLiteral("Add New Lyric"));
     ed->SubmitPendingLyricEntry();
@@ -382,16 +383,7 @@ TEST_F(ConfEdSave, ABackThumbnailChosenInTheFileChooserIsSaved)
     s.tags.add(SceneNames::controllerTag(SceneNames::trackPlayConfEd()), ed.get());
     const QString image = s.writeImage(QStringLiteral("stage.jpg"), 8, 8, Qt::blue);
     ed->TrigContexFileChoiForThumbBackSel();
-    ASSERT_TRUE(s.fileChooser.isCurrActive());
-    ASSERT_TRUE(s.stepUntil([this] { return s.fileChooser.entries()->rowCount() > 0; }));
-    const auto& rows = s.fileChooser.entries()->rows();
-    const auto at = std::find_if(rows.begin(), rows.end(),
-                                 [](const auto& r) { return r.label == QStringLiteral("stage.jpg"); });
-    ASSERT_NE(at, rows.end());
-    s.fileChooser.ChooseEntry(int(at - rows.begin()));
-    s.step(2);
-    s.fileChooser.SubmitCurrFileChoiPath();
-    ASSERT_TRUE(s.stepUntil([this] { return !s.fileChooser.isCurrActive(); }));
+    ASSERT_TRUE(s.chooseListedFile(QStringLiteral("stage.jpg")));
     EXPECT_TRUE(ed->isBackThumbChosen());
     EXPECT_TRUE(ed->hasMadeChangeInCurrSess());
     save(*ed);

@@ -215,7 +215,7 @@ TEST_P(ConfEdLyricDrop, TheReleaseDecides)
     EXPECT_FALSE(drag.lyricActive()) << "the gesture is over either way";
     EXPECT_DOUBLE_EQ(drag.currFraction(), -1);
     EXPECT_EQ(ed->isPendingNewLyric(), c.time.has_value());
-    EXPECT_EQ(ed->popups()->addNewLyricIndLineIsActive(), c.time.has_value());
+    EXPECT_EQ(ed->popups()->addNewLyricIsActive(), c.time.has_value());
     if (c.time) {
         EXPECT_EQ(ed->currPendLyricTrigTimeText(), *c.time);
         ed->SubmitPendingLyricEntry();

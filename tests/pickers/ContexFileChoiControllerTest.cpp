@@ -140,8 +140,9 @@ class Kinds : public FileChooser, public ::testing::WithParamInterface<KindCase>
 // Extensions in any case: recorders, cameras and older systems write them in capitals.
 TEST_P(Kinds, ListOnlyTheirOwnFilesWhateverTheCaseOfTheExtension)
 {
-    for (const char* f : {"a.wav", "b.mp3", "c.ogg", "d.txt", "e.jpg", "f.rtf", "ZOOM0001.WAV", "Take 2.Mp3",
-                          "VOICE.OGG", "LYRICS.TXT", "IMG_1234.JPG", "NOTES.RTF", "wav", "song.wav.txt"})
+    for (const char* f :
+         {"a.wav", "b.mp3", "c.ogg", "d.txt", "e.jpg", "f.rtf", "ZOOM0001.WAV", "Take 2.Mp3", "VOICE.OGG",
+          "LYRICS.TXT", "IMG_1234.JPG", "NOTES.RTF", "wav", "song.wav.txt", "timed.lrc", "TIMED.LRC"})
         touch(QString::fromLatin1(f));
     open(GetParam().kind);
     QStringList files;
@@ -155,7 +156,9 @@ TEST_P(Kinds, ListOnlyTheirOwnFilesWhateverTheCaseOfTheExtension)
 INSTANTIATE_TEST_SUITE_P(
     Pickers, Kinds,
     ::testing::Values(KindCase{K::AudioWAV, {"a.wav", "ZOOM0001.WAV"}},
-                      KindCase{K::TextOnlyTXT, {"d.txt", "LYRICS.TXT", "song.wav.txt"}},
+                      // Timed lyrics are lyric documents too.
+                      KindCase{K::TextOnlyTXT,
+                               {"d.txt", "LYRICS.TXT", "song.wav.txt", "TIMED.LRC", "timed.lrc"}},
                       KindCase{K::TextOnlyRTF, {}}, KindCase{K::TextTXTAndRTF, {}},
                       KindCase{K::Tex2DOnlyJPG, {"e.jpg", "IMG_1234.JPG"}},
                       KindCase{K::AudioWAVAndMP3, {"a.wav", "ZOOM0001.WAV", "b.mp3", "Take 2.Mp3"}},

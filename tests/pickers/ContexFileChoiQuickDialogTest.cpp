@@ -58,7 +58,10 @@ protected:
             qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
     }
 
-    void open(K kind = K::AudioWAVAndMP3) { chooser.InitFileChoi(kind, Dest::TrackLibEntry, Origin::TrackLib); }
+    void open(K kind = K::AudioWAVAndMP3)
+    {
+        chooser.InitFileChoi(kind, Dest::TrackLibEntry, Origin::TrackLib);
+    }
     void closeFully() { clock.step(1.f / 60); }
 
     QByteArray m_oldHome = qgetenv("HOME");
@@ -101,7 +104,7 @@ TEST_P(QuickDialogFilters, ShowTheKindsFilterAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Pickers, QuickDialogFilters,
-    ::testing::Values(FilterCase{K::TextOnlyTXT, {"TXT Files (*.txt *.TXT)"}},
+    ::testing::Values(FilterCase{K::TextOnlyTXT, {"TXT Files (*.txt *.TXT *.lrc *.LRC)"}},
                       FilterCase{K::Tex2DOnlyJPG, {"JPEG Files (*.jpg *.JPG)"}},
                       FilterCase{K::AudioWAVAndMP3, {"Audio Files (*.wav *.WAV *.mp3 *.MP3)"}},
                       FilterCase{K::AudioWAVAndMP3AndOGG,
@@ -232,13 +235,16 @@ TEST_P(QuickDialogAnswers, DeliverOnlyLocalFiles)
 
 INSTANTIATE_TEST_SUITE_P(
     Pickers, QuickDialogAnswers,
-    ::testing::Values(
-        AnswerCase{"LocalFile", QUrl::fromLocalFile("/music/Set One/song.mp3"),
-                   {"SubmitNewPendingTrackFromPath /music/Set One/song.mp3|song.mp3|0"}, false},
-        AnswerCase{"Cancelled", std::nullopt, {}, false},
-        AnswerCase{"ConfirmedWithoutAFile", QUrl(), {}, false},
-        AnswerCase{"ContentAddress",
-                   QUrl("content://com.android.providers.media.documents/document/audio%3A42"), {}, true}),
+    ::testing::Values(AnswerCase{"LocalFile",
+                                 QUrl::fromLocalFile("/music/Set One/song.mp3"),
+                                 {"SubmitNewPendingTrackFromPath /music/Set One/song.mp3|song.mp3|0"},
+                                 false},
+                      AnswerCase{"Cancelled", std::nullopt, {}, false},
+                      AnswerCase{"ConfirmedWithoutAFile", QUrl(), {}, false},
+                      AnswerCase{"ContentAddress",
+                                 QUrl("content://com.android.providers.media.documents/document/audio%3A42"),
+                                 {},
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickDialog, AnAnswerAfterTheRequestEndedGoesNowhere)
@@ -324,8 +330,8 @@ TEST_P(QuickDialogView, ShowsOnlyTheKindsFilesAndAnswersThroughTheBridge)
     user->tapFile("Count-in.mp3");
     user->tapButton("OK");
     closeFully();
-    EXPECT_EQ(receiver.calls,
-              QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("Count-in.mp3") + "|Count-in.mp3|0"});
+    EXPECT_EQ(receiver.calls, QStringList{"SubmitNewPendingTrackFromPath " + root.filePath("Count-in.mp3") +
+                                          "|Count-in.mp3|0"});
     EXPECT_FALSE(fileDialog()->property("visible").toBool());
     EXPECT_FALSE(chooser.isCurrActive());
 

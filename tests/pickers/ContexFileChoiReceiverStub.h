@@ -33,15 +33,15 @@ public:
     {
         calls << QStringLiteral("SubmitNewPendingTrackFromPath %1|%2|%3").arg(p, n).arg(sub);
     }
-    void SetCurrFileBasedPendLyricFilePath(const QString& p) override { calls << "Lyrics " + p; }
+    void SetFileBasedPendLyrFilePath(const QString& p) override { calls << "Lyrics " + p; }
     void SetTargTracLibMainThumbFilePathProp(const QString& p) override { calls << "Main " + p; }
     void SetTargTracLibBackThumbFilePathProp(const QString& p) override { calls << "Back " + p; }
     void CheckNewFilePathChoiForTrackCreaExists(const QString& p, const QString& n) override
     {
         calls << QStringLiteral("TrackCrea %1|%2").arg(p, n);
     }
-    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p, const QString& n,
-                                           bool closePopup) override
+    void AddTrackFilePathToSetCreaPlaylist(ContWizardSetCreaTrackTypes kind, const QString& p,
+                                           const QString& n, bool closePopup) override
     {
         calls << QStringLiteral("SetCrea %1|%2|%3|%4")
                      .arg(kind == ContWizardSetCreaTrackTypes::FilePath)
