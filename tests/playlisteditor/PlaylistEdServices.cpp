@@ -176,7 +176,7 @@ void PlaylistEdServices::screenshot(const QString& name)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    const QString file = QStringLiteral("%1/playlisteditor-%2.png").arg(dir, name);
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(dir, shotPrefix, name);
     EXPECT_TRUE(shown.window.grabWindow().save(file)) << file.toStdString();
 }
 

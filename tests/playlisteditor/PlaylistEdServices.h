@@ -48,8 +48,10 @@ public:
     [[nodiscard]] std::optional<TrackLibraryPlaylistConfig> storedPlaylist(const QString& name) const;
     // The settings as the next launch reads them.
     void relaunchSettings();
-    // Saved as $QUAVOLIN_SCREENSHOT_DIR/playlisteditor-<name>.png.
+    // Saved as $QUAVOLIN_SCREENSHOT_DIR/<shotPrefix>-<name>.png.
     void screenshot(const QString& name);
+
+    QString shotPrefix = QStringLiteral("playlisteditor");
 
     QuickTrackLibController quickTrackLib{{&clock, &tags, libRunView}};
     ShownScreens shown;

@@ -2,7 +2,7 @@
 import QtQuick
 import Quavolin.Shell
 
-// A button of the setlist editor: the shell's touch-sized button in layout units, with an
+// A button of the editors: the shell's touch-sized button in layout units, with an
 // optional glyph before its label. A glyph alone needs an accessible name of its own.
 PanelButton {
     id: control
