@@ -86,7 +86,8 @@ void ConfEdScreenServices::type(const char* field, const QString& text)
     target->forceActiveFocus(Qt::TabFocusReason);
     QMetaObject::invokeMethod(target, "selectAll");
     QTest::keyClick(&shown.window, Qt::Key_Delete);
-    QTest::keyClicks(&shown.window, text);
+    for (const QChar c : text)
+        QTest::keyClick(&shown.window, c.toLatin1());
     step();
 }
 

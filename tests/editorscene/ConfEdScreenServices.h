@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QQuickItem* find(const char* name, QQuickItem* in = nullptr) const;
     // A mouse click in the middle of the item, then a frame.
     void click(const char* name, QQuickItem* in = nullptr);
-    // The text field cleared and `text` typed into it key by key.
+    // The text field cleared and `text` (Latin-1) typed into it key by key.
     void type(const char* field, const QString& text);
 };
 

@@ -176,10 +176,11 @@ TEST_P(ConfEdScenePopups, OpensAndClosesWithEveryFlagCleared)
         EXPECT_TRUE(popup->property("shown").toBool());
         EXPECT_TRUE(popup->isVisible());
         EXPECT_FALSE(s.find("transport")->isEnabled()) << "the screen under a popup is out of reach";
-        if (GetParam().type == Popup::EditLyric || GetParam().type == Popup::AddNewLyricIndLine)
+        if (GetParam().type == Popup::EditLyric || GetParam().type == Popup::AddNewLyricIndLine) {
             EXPECT_EQ(s.find("popupTitle", popup)->property("text").toString(),
                       GetParam().type == Popup::EditLyric ? QStringLiteral("Edit Lyric")
                                                           : QStringLiteral("Add New Lyric"));
+        }
         if (byEscape)
             QTest::keyClick(&s.shown.window, Qt::Key_Escape);
         else

@@ -7,13 +7,14 @@ import Quavolin.Editor
 EdTab {
     id: tab
 
-    required property ConfEdTopBar bar
+    required property EdTopBar bar
+    required property TrackPlayConfEdSysController controller
     required property int section
 
     u: bar.u
     width: bar.tabWidth
     height: parent ? parent.height : 0
     iconAlt: bar.iconAlt
-    chosen: bar.controller.currUISectChoi === section
-    onClicked: bar.controller.ChangeCurrUISectChoi(section)
+    chosen: controller.currUISectChoi === section
+    onClicked: controller.ChangeCurrUISectChoi(section)
 }

@@ -64,6 +64,7 @@ EdTopBar {
         ConfEdTab {
             objectName: "descriptionTab"
             bar: bar
+            controller: bar.controller
             section: TrackPlayConfEdSect.Description
             glyph: "\u2139"
             text: qsTr("Details")
@@ -71,6 +72,7 @@ EdTopBar {
         ConfEdTab {
             objectName: "lyricsTab"
             bar: bar
+            controller: bar.controller
             section: TrackPlayConfEdSect.Lyrics
             glyph: "\u266A"
             text: qsTr("Lyrics")
@@ -78,6 +80,7 @@ EdTopBar {
         ConfEdTab {
             objectName: "chordsTab"
             bar: bar
+            controller: bar.controller
             section: TrackPlayConfEdSect.Chords
             glyph: "\u266F"
             text: qsTr("Chords")
@@ -85,6 +88,7 @@ EdTopBar {
         ConfEdTab {
             objectName: "timelineTab"
             bar: bar
+            controller: bar.controller
             section: TrackPlayConfEdSect.Timeline
             glyph: "\u25AE"
             text: qsTr("Timeline")

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quavolin.Shell
@@ -73,6 +72,7 @@ Item {
         interactive: !(panel.transport.drag && panel.transport.isDragging)
         ScrollBar.vertical: ScrollBar {}
 
+        // Not bound: Qt 6.4 cannot create a footer of a bound component.
         footer: Item {
             objectName: panel.objectNamePrefix + "AddRow"
             width: list.width

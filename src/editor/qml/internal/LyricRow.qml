@@ -81,7 +81,6 @@ FocusScope {
         color: row.isSelected ? Theme.accent : Theme.textSecondary
         font.pixelSize: (row.narrow ? 5.2 : 6.4) * row.u
         font.bold: true
-        font.features: { "tnum": 1 }
 
         // The record button's short highlight.
         SequentialAnimation on scale {

@@ -68,7 +68,6 @@ Rectangle {
         color: Theme.text
         font.pixelSize: 9 * root.u
         font.bold: true
-        font.features: { "tnum": 1 }
     }
     Text {
         textFormat: Text.PlainText
