@@ -14,6 +14,7 @@ PanelButton {
     property bool danger: false
 
     px: u / 2.5
+    opacity: enabled ? 1 : 0.4
     text: glyph !== "" && label !== "" ? glyph + "  " + label : glyph + label
     Accessible.name: label !== "" ? label : glyph
     leftPadding: (label === "" ? 6 : quiet ? 12 : 18) * px

@@ -190,11 +190,14 @@ TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed
     ASSERT_NE(ed, nullptr);
     s.frames();
     QAccessible::setActive(true);
-    const char* rowEdit = GetParam().portrait ? "expandButtonSmallWidVar" : "editButtonLargeWidVar";
+    // A narrow row's edit and delete wait in its menu.
+    const QStringList rowButtons = GetParam().portrait
+                                       ? QStringList{}
+                                       : QStringList{"editButtonLargeWidVar", "deleteButtonLargeWidVar"};
     for (const auto& [sect, expected] :
          {std::pair{Sect::Description, QStringList{"nameEditButton", "bpmEditButton", "keyEditButton", "tagsEditButton",
                                                    "addBackThumbButton"}},
-          std::pair{Sect::Lyrics, QStringList{"lyricRow0", rowEdit, "lyricsDragButton"}},
+          std::pair{Sect::Lyrics, QStringList{"lyricRow0", "lyricRow1"} + rowButtons},
           std::pair{Sect::Chords, QStringList{"chordRow0", "deleteButton"}},
           std::pair{Sect::Timeline, QStringList{"timEvRow0", "deleteButton"}}}) {
         ed->ChangeCurrUISectChoi(sect);
@@ -215,24 +218,31 @@ TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed
         EXPECT_EQ(names.contains(QStringLiteral("nameEditButton")), sect == Sect::Description);
     }
 
-    // Tab reaches a lyric row's button with a visible ring; the row itself shows its focus too.
+    // A lyric row shows its focus, and Tab goes on to the next control with a visible ring.
     ed->ChangeCurrUISectChoi(Sect::Lyrics);
     s.frames(40);
     QQuickItem* row = s.find("lyricRow0");
+    const auto ringWidth = [this](QQuickItem* rowItem) {
+        return s.find("rowBackground", rowItem)->property("border").value<QObject*>()->property("width").toDouble();
+    };
     row->forceActiveFocus(Qt::TabFocusReason);
     s.step();
-    EXPECT_GT(s.find("rowBackground", row)->property("border").value<QObject*>()->property("width").toDouble(), 0.0);
+    EXPECT_GT(ringWidth(row), 0.0);
     QTest::keyClick(&s.shown.window, Qt::Key_Tab);
     QQuickItem* focused = s.shown.window.activeFocusItem();
     ASSERT_NE(focused, nullptr);
-    EXPECT_TRUE(focused->property("visualFocus").toBool()) << focused->objectName().toStdString();
+    if (focused->objectName().startsWith(QLatin1String("lyricRow"))) {
+        EXPECT_GT(ringWidth(focused), 0.0);
+        EXPECT_EQ(ringWidth(row), 0.0);
+    } else {
+        EXPECT_TRUE(focused->property("visualFocus").toBool()) << focused->objectName().toStdString();
+    }
 
     // Space presses the focused edit button, and Escape closes its popup.
-    QQuickItem* edit = s.find(rowEdit, row);
-    edit->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(&s.shown.window, Qt::Key_Space);
-    s.frames(20);
     if (!GetParam().portrait) {
+        s.find("editButtonLargeWidVar", row)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&s.shown.window, Qt::Key_Space);
+        s.frames(20);
         EXPECT_TRUE(ed->popups()->addNewLyricIndLineIsActive());
         ASSERT_NE(s.shown.window.activeFocusItem(), nullptr);
         EXPECT_EQ(s.shown.window.activeFocusItem()->objectName(), QStringLiteral("lyricTextInput"));

@@ -185,7 +185,7 @@ Item {
         shown: root.popups.addNewLyricFromDocIsActive
         title: qsTr("Add lyrics from a document")
         text: qsTr("Each line of the document becomes a lyric line, after those there are.")
-        initialFocus: chooseDoc
+        initialFocus: chooseDoc.enabled ? chooseDoc : docStart.field
         onShownChanged: {
             if (!shown)
                 return;

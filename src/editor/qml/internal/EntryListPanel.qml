@@ -30,7 +30,7 @@ Item {
     Rectangle {
         id: toolBar
         width: parent.width
-        height: 24 * panel.u
+        height: Math.max(24 * panel.u, toolRow.height + 6 * panel.u)
         color: Theme.surface
 
         Flow {

@@ -100,7 +100,14 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            color: Theme.background
+            color: Theme.surfaceRaised
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: Theme.textSecondary
+            opacity: 0.4
         }
         Waveform {
             objectName: "transportWaveform"
