@@ -23,7 +23,8 @@ SceneDefinition TrackPlayConfEdScene::definition(FrameClock& clock, Tags& tags)
     };
     // Without a main canvas (a test of the screen alone) the QML keeps its fixed unit.
     d.initialProperties = [&tags] {
-        return QVariantMap{{QStringLiteral("canvas"), QVariant::fromValue<QObject*>(MainCanvasLink::find(&tags))}};
+        return QVariantMap{
+            {QStringLiteral("canvas"), QVariant::fromValue<QObject*>(MainCanvasLink::find(&tags))}};
     };
     return d;
 }

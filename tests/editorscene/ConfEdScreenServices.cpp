@@ -5,6 +5,7 @@
 #include "storage/TrackPlayJSONConfConverter.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quavolin::test {
@@ -17,21 +18,24 @@ ConfEdScreenServices::ConfEdScreenServices(QSize size) : PlaylistEdServices(size
 
 TrackPlayConfEdSysController* ConfEdScreenServices::openTrack(const QString& name)
 {
+    return editLibraryRow(name, false) ? trackEditor() : nullptr;
+}
+
+TrackPlayConfEdSysController* ConfEdScreenServices::openSample()
+{
     TrackLibrarySysController* lib = library();
-    EXPECT_NE(lib, nullptr) << "the library is not shown";
-    if (!lib)
+    const QList<TrackLibraryRow> rows = lib ? lib->rows()->rows() : QList<TrackLibraryRow>();
+    const auto sample =
+        std::find_if(rows.begin(), rows.end(), [](const TrackLibraryRow& r) { return r.isSample; });
+    if (sample == rows.end()) {
+        ADD_FAILURE() << "the library shows no sample track";
         return nullptr;
-    const QList<TrackLibraryRow>& rows = lib->rows()->rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!rows[i].isPlaylist && rows[i].name == name) {
-            lib->TrigContexTrackSelPopupForRow(i);
-            lib->EntryPopupEdit();
-            settle();
-            return trackEditor();
-        }
     }
-    ADD_FAILURE() << "no track row " << name.toStdString();
-    return nullptr;
+    lib->TrigContexTrackSelPopupForRow(int(sample - rows.begin()));
+    lib->EntryPopupEdit();
+    settle();
+    frames();
+    return trackEditor();
 }
 
 TrackPlayConfEdSysController* ConfEdScreenServices::trackEditor() const

@@ -22,6 +22,8 @@ public:
 
     // From the library: the track's row, then Edit; the editor once it shows.
     TrackPlayConfEdSysController* openTrack(const QString& name);
+    // From the library: the sample track's row, then Edit; the editor once it shows.
+    TrackPlayConfEdSysController* openSample();
     [[nodiscard]] TrackPlayConfEdSysController* trackEditor() const;
     [[nodiscard]] std::optional<TrackPlayConfig> storedConfig(const QString& audioPath) const;
 

@@ -195,25 +195,24 @@ TEST_P(ConfEdScenePopups, OpensAndClosesWithEveryFlagCleared)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConfEdScenePopups,
-    ::testing::Values(PopupCase{"EditName", Popup::EditName, "editNamePopup", "editNameCancel"},
-                      PopupCase{"EditBPM", Popup::EditBPM, "editBPMPopup", "editBPMCancel"},
-                      PopupCase{"EditKey", Popup::EditKey, "editKeyPopup", "editKeyCancel"},
-                      PopupCase{"EditTags", Popup::EditTags, "editTagsPopup", "editTagsCancel"},
-                      PopupCase{"AddNewLyric", Popup::AddNewLyric, "addNewLyricPopup", "addNewLyricCancel"},
-                      PopupCase{"AddNewLyricIndLine", Popup::AddNewLyricIndLine, "lyricIndLinePopup",
-                                "lyricIndLineCancel"},
-                      PopupCase{"EditLyric", Popup::EditLyric, "lyricIndLinePopup", "lyricIndLineCancel"},
-                      PopupCase{"AddNewLyricFromDoc", Popup::AddNewLyricFromDoc, "addNewLyricFromDocPopup",
-                                "lyricDocCancel"},
-                      PopupCase{"RemTrackConf", Popup::RemTrackConf, "remTrackConfPopup", "remTrackConfCancel"},
-                      PopupCase{"BackWithoutSaveConf", Popup::BackWithoutSaveConf, "backWithoutSaveConfPopup",
-                                "backWithoutSaveConfCancel"},
-                      PopupCase{"TimeOverlapNotif", Popup::TimeOverlapNotif, "timeOverlapNotifPopup",
-                                "timeOverlapNotifOk"},
-                      PopupCase{"TimeEndsBeforeNotif", Popup::TimeEndsBeforeNotif, "timeEndsBeforeNotifPopup",
-                                "timeEndsBeforeNotifOk"},
-                      PopupCase{"TimeOverlapAndEndsBeforeNotif", Popup::TimeOverlapAndEndsBeforeNotif,
-                                "timeOverlapAndEndsBeforeNotifPopup", "timeOverlapAndEndsBeforeNotifOk"}),
+    ::testing::Values(
+        PopupCase{"EditName", Popup::EditName, "editNamePopup", "editNameCancel"},
+        PopupCase{"EditBPM", Popup::EditBPM, "editBPMPopup", "editBPMCancel"},
+        PopupCase{"EditKey", Popup::EditKey, "editKeyPopup", "editKeyCancel"},
+        PopupCase{"EditTags", Popup::EditTags, "editTagsPopup", "editTagsCancel"},
+        PopupCase{"AddNewLyric", Popup::AddNewLyric, "addNewLyricPopup", "addNewLyricCancel"},
+        PopupCase{"AddNewLyricIndLine", Popup::AddNewLyricIndLine, "lyricIndLinePopup", "lyricIndLineCancel"},
+        PopupCase{"EditLyric", Popup::EditLyric, "lyricIndLinePopup", "lyricIndLineCancel"},
+        PopupCase{"AddNewLyricFromDoc", Popup::AddNewLyricFromDoc, "addNewLyricFromDocPopup",
+                  "lyricDocCancel"},
+        PopupCase{"RemTrackConf", Popup::RemTrackConf, "remTrackConfPopup", "remTrackConfCancel"},
+        PopupCase{"BackWithoutSaveConf", Popup::BackWithoutSaveConf, "backWithoutSaveConfPopup",
+                  "backWithoutSaveConfCancel"},
+        PopupCase{"TimeOverlapNotif", Popup::TimeOverlapNotif, "timeOverlapNotifPopup", "timeOverlapNotifOk"},
+        PopupCase{"TimeEndsBeforeNotif", Popup::TimeEndsBeforeNotif, "timeEndsBeforeNotifPopup",
+                  "timeEndsBeforeNotifOk"},
+        PopupCase{"TimeOverlapAndEndsBeforeNotif", Popup::TimeOverlapAndEndsBeforeNotif,
+                  "timeOverlapAndEndsBeforeNotifPopup", "timeOverlapAndEndsBeforeNotifOk"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeaveCase
@@ -272,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.click("editNameOk");
                                 },
                                 true},
-                      LeaveCase{"AThumbnail", [](test::ConfEdScreenServices& s) { s.click("remMainThumbButton"); },
-                                true},
+                      LeaveCase{"AThumbnail",
+                                [](test::ConfEdScreenServices& s) { s.click("remMainThumbButton"); }, true},
                       LeaveCase{"ALyricDeleted",
                                 [](test::ConfEdScreenServices& s) {
                                     s.click("lyricsTab");
@@ -299,7 +298,8 @@ TEST_F(ConfEdSceneFlow, ThePreviewPlaysTheSavedTrackAndComingBackShowsTheEdits)
     EXPECT_EQ(handed.trackTypeTrackAudFileLoc, audio);
 
     // Track play's way back.
-    s.shown.nav.SetNextSceneChangeDirective(SceneChangeContNewSceneDirective::TrackPlayConfEdLoadConf, handed);
+    s.shown.nav.SetNextSceneChangeDirective(SceneChangeContNewSceneDirective::TrackPlayConfEdLoadConf,
+                                            handed);
     s.shown.nav.ChangeScene(SceneChangeContSceneAlias::TrackPlayConfEd);
     s.settle();
     TrackPlayConfEdSysController* back = s.trackEditor();
@@ -371,11 +371,14 @@ TEST_F(ConfEdSceneFlow, MarkupFromTheFileIsShownLiterallyAndFetchesNothing)
     }
     s.trackEditor()->TrigDescNameEdit();
     s.frames(30);
-    const QList<test::MarkupProbe::ShownText> texts = test::MarkupProbe::textsWithMarkup(s.shown.window.contentItem());
+    const QList<test::MarkupProbe::ShownText> texts =
+        test::MarkupProbe::textsWithMarkup(s.shown.window.contentItem());
     bool lyricShown = false;
     for (const test::MarkupProbe::ShownText& t : texts) {
-        EXPECT_EQ(t.textFormat, int(Qt::PlainText)) << t.objectName.toStdString() << ": " << t.text.toStdString();
-        lyricShown = lyricShown || (t.objectName == QLatin1String("lyricTextLargeWidVar") && t.text == probe.image());
+        EXPECT_EQ(t.textFormat, int(Qt::PlainText))
+            << t.objectName.toStdString() << ": " << t.text.toStdString();
+        lyricShown =
+            lyricShown || (t.objectName == QLatin1String("lyricTextLargeWidVar") && t.text == probe.image());
     }
     EXPECT_TRUE(lyricShown);
     EXPECT_EQ(probe.connections(300), 0);
@@ -396,15 +399,8 @@ TEST_F(ConfEdSceneFlow, TheSampleTrackIsNeverWritten)
     };
     s.launchLibrary();
     const QStringList before = filesNow();
-    const QList<TrackLibraryRow>& rows = s.library()->rows()->rows();
-    const auto sample = std::find_if(rows.begin(), rows.end(), [](const TrackLibraryRow& r) { return r.isSample; });
-    ASSERT_NE(sample, rows.end());
-    s.library()->TrigContexTrackSelPopupForRow(int(sample - rows.begin()));
-    s.library()->EntryPopupEdit();
-    s.settle();
-    TrackPlayConfEdSysController* ed = s.trackEditor();
+    TrackPlayConfEdSysController* ed = s.openSample();
     ASSERT_NE(ed, nullptr);
-    s.frames();
     EXPECT_TRUE(ed->isEditingSampleTrack());
     for (const char* hidden : {"saveButton", "previewButton", "removeTrackButton"})
         EXPECT_FALSE(s.find(hidden)->isVisible()) << hidden;
@@ -412,10 +408,7 @@ TEST_F(ConfEdSceneFlow, TheSampleTrackIsNeverWritten)
     ed->SaveTrackPlayConfAndExit(true);
     s.settle();
     EXPECT_EQ(s.shownScene(), SceneNames::trackLibrary());
-    s.library()->TrigContexTrackSelPopupForRow(int(sample - s.library()->rows()->rows().begin()));
-    s.library()->EntryPopupEdit();
-    s.settle();
-    s.frames();
+    ASSERT_NE(s.openSample(), nullptr);
     s.click("lyricsTab");
     s.frames(30);
     s.click("deleteButtonLargeWidVar", s.find("lyricRow0"));

@@ -46,10 +46,12 @@ TrackPlayConfig longSong()
     c.shouldShowLyrics = true;
     c.shouldShowChords = true;
     for (int i = 0; i < 200; ++i) {
-        c.targLyricsActStrArr << QStringLiteral("Line %1: and the road goes on beyond the hills tonight").arg(i + 1);
+        c.targLyricsActStrArr
+            << QStringLiteral("Line %1: and the road goes on beyond the hills tonight").arg(i + 1);
         c.targLyricsTrigTimeArr << 2.f + 1.5f * float(i);
     }
-    const QStringList chords{QStringLiteral("Em"), QStringLiteral("C"), QStringLiteral("G"), QStringLiteral("D/F#")};
+    const QStringList chords{QStringLiteral("Em"), QStringLiteral("C"), QStringLiteral("G"),
+                             QStringLiteral("D/F#")};
     for (int i = 0; i < 30; ++i) {
         c.targChordsActStrArr << chords[i % chords.size()];
         c.targChordsTrigStartTimeArr << 4.f * float(i);
@@ -63,7 +65,8 @@ TrackPlayConfig longSong()
         c.targEventRegDurTypeTrigStartTimes << 20.f * float(i);
         c.targEventRegDurTypeTrigEndTimes << 20.f * float(i) + 12.f;
         c.targEventRegDurTypeLyricAltRepTypes << TrackPlayTimelineEventLyricAltRepType::None;
-        c.targEventLandmarkWithNoteMainTypeNoteText << (i % 2 ? QStringLiteral("Chorus %1").arg(i) : QString());
+        c.targEventLandmarkWithNoteMainTypeNoteText
+            << (i % 2 ? QStringLiteral("Chorus %1").arg(i) : QString());
         c.targEventLandmarkMainTypeNoteColorSpecFormats << QStringLiteral("(HC)HCBlue");
     }
     return c;
@@ -74,7 +77,8 @@ class ConfEdSceneShapes : public ::testing::TestWithParam<ShapeCase>
 protected:
     ConfEdSceneShapes() : s(GetParam().size)
     {
-        GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsGen = GetParam().scaleOffset;
+        GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsGen =
+            GetParam().scaleOffset;
         GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = true;
         s.writeIndex({s.addTrack(QStringLiteral("long.wav"), longSong())});
         s.launchLibrary();
@@ -84,18 +88,6 @@ protected:
         EXPECT_EQ(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive), QStringList());
     }
 
-    TrackPlayConfEdSysController* openSample()
-    {
-        const QList<TrackLibraryRow>& rows = s.library()->rows()->rows();
-        const auto sample =
-            std::find_if(rows.begin(), rows.end(), [](const TrackLibraryRow& r) { return r.isSample; });
-        EXPECT_NE(sample, rows.end());
-        s.library()->TrigContexTrackSelPopupForRow(int(sample - rows.begin()));
-        s.library()->EntryPopupEdit();
-        s.settle();
-        s.frames();
-        return s.trackEditor();
-    }
     void shot(const QString& state)
     {
         QTest::qWait(450);
@@ -103,34 +95,22 @@ protected:
     }
     void shootSections(TrackPlayConfEdSysController& ed, const QString& track)
     {
-        for (const auto& [sect, name] : {std::pair{Sect::Description, "details"}, std::pair{Sect::Lyrics, "lyrics"},
-                                         std::pair{Sect::Chords, "chords"}, std::pair{Sect::Timeline, "timeline"}}) {
+        for (const auto& [sect, name] :
+             {std::pair{Sect::Description, "details"}, std::pair{Sect::Lyrics, "lyrics"},
+              std::pair{Sect::Chords, "chords"}, std::pair{Sect::Timeline, "timeline"}}) {
             ed.ChangeCurrUISectChoi(sect);
             s.frames(40);
             shot(track + QLatin1Char('-') + QLatin1String(name));
         }
     }
-    // Every visible control that takes the keyboard focus, in focus-chain order.
-    [[nodiscard]] QList<QQuickItem*> focusChain() const
-    {
-        QList<QQuickItem*> chain;
-        QQuickItem* first = s.shown.window.contentItem()->nextItemInFocusChain(true);
-        for (QQuickItem* at = first; at && chain.size() < 500; at = at->nextItemInFocusChain(true)) {
-            if (!chain.isEmpty() && at == first)
-                break;
-            if (at->isVisible() && at->isEnabled())
-                chain << at;
-        }
-        return chain;
-    }
-
     LogCatcher log;
     test::ConfEdScreenServices s;
 };
 
 TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
 {
-    TrackPlayConfEdSysController* ed = s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
     ASSERT_NE(ed, nullptr);
     s.frames();
     EXPECT_EQ(ed->shouldUseLyricEntrySmallWidVarAlt(), GetParam().portrait);
@@ -141,10 +121,13 @@ TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
     s.frames(40);
     const QQuickItem* row = s.find("lyricRow0");
     ASSERT_NE(row, nullptr);
-    EXPECT_NE(s.find(GetParam().portrait ? "lyricTextSmallWidVar" : "lyricTextLargeWidVar", const_cast<QQuickItem*>(row)),
+    EXPECT_NE(s.find(GetParam().portrait ? "lyricTextSmallWidVar" : "lyricTextLargeWidVar",
+                     const_cast<QQuickItem*>(row)),
               nullptr);
-    EXPECT_EQ(s.find("expandButtonSmallWidVar", const_cast<QQuickItem*>(row))->isVisible(), GetParam().portrait);
-    EXPECT_EQ(s.find("editButtonLargeWidVar", const_cast<QQuickItem*>(row))->isVisible(), !GetParam().portrait);
+    EXPECT_EQ(s.find("expandButtonSmallWidVar", const_cast<QQuickItem*>(row))->isVisible(),
+              GetParam().portrait);
+    EXPECT_EQ(s.find("editButtonLargeWidVar", const_cast<QQuickItem*>(row))->isVisible(),
+              !GetParam().portrait);
     const QQuickItem* underline = s.find("tabUnderline");
     EXPECT_NEAR(underline->x(), s.find("tabBar")->width() / 4, 1.0) << "Lyrics stands second on the bar";
 
@@ -156,14 +139,15 @@ TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
     s.frames(30);
     shot(QStringLiteral("popup-lyric-edit"));
     ed->CancelNewPendingLyricEntry();
-    for (const auto& [type, name] : {std::pair{Popup::EditName, "popup-name"}, std::pair{Popup::EditBPM, "popup-bpm"},
-                                     std::pair{Popup::EditKey, "popup-key"}, std::pair{Popup::EditTags, "popup-tags"},
-                                     std::pair{Popup::AddNewLyric, "popup-lyric-choice"},
-                                     std::pair{Popup::AddNewLyricFromDoc, "popup-lyric-document"},
-                                     std::pair{Popup::RemTrackConf, "popup-remove"},
-                                     std::pair{Popup::TimeOverlapNotif, "popup-time-overlap"},
-                                     std::pair{Popup::TimeEndsBeforeNotif, "popup-time-ends-before"},
-                                     std::pair{Popup::TimeOverlapAndEndsBeforeNotif, "popup-time-both"}}) {
+    for (const auto& [type, name] :
+         {std::pair{Popup::EditName, "popup-name"}, std::pair{Popup::EditBPM, "popup-bpm"},
+          std::pair{Popup::EditKey, "popup-key"}, std::pair{Popup::EditTags, "popup-tags"},
+          std::pair{Popup::AddNewLyric, "popup-lyric-choice"},
+          std::pair{Popup::AddNewLyricFromDoc, "popup-lyric-document"},
+          std::pair{Popup::RemTrackConf, "popup-remove"},
+          std::pair{Popup::TimeOverlapNotif, "popup-time-overlap"},
+          std::pair{Popup::TimeEndsBeforeNotif, "popup-time-ends-before"},
+          std::pair{Popup::TimeOverlapAndEndsBeforeNotif, "popup-time-both"}}) {
         ed->TrigContexPopup(type);
         s.frames(30);
         shot(QLatin1String(name));
@@ -178,7 +162,7 @@ TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
     s.click("backWithoutSaveConfOk");
     s.settle();
 
-    TrackPlayConfEdSysController* sample = openSample();
+    TrackPlayConfEdSysController* sample = s.openSample();
     ASSERT_NE(sample, nullptr);
     EXPECT_TRUE(sample->isEditingSampleTrack());
     shootSections(*sample, QStringLiteral("sample"));
@@ -186,33 +170,33 @@ TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
 
 TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed)
 {
-    TrackPlayConfEdSysController* ed = s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
     ASSERT_NE(ed, nullptr);
     s.frames();
     QAccessible::setActive(true);
     // A narrow row's edit and delete wait in its menu.
-    const QStringList rowButtons = GetParam().portrait
-                                       ? QStringList{}
-                                       : QStringList{"editButtonLargeWidVar", "deleteButtonLargeWidVar"};
+    const QStringList rowButtons =
+        GetParam().portrait ? QStringList{} : QStringList{"editButtonLargeWidVar", "deleteButtonLargeWidVar"};
     for (const auto& [sect, expected] :
-         {std::pair{Sect::Description, QStringList{"nameEditButton", "bpmEditButton", "keyEditButton", "tagsEditButton",
-                                                   "addBackThumbButton"}},
+         {std::pair{Sect::Description, QStringList{"nameEditButton", "bpmEditButton", "keyEditButton",
+                                                   "tagsEditButton", "addBackThumbButton"}},
           std::pair{Sect::Lyrics, QStringList{"lyricRow0", "lyricRow1"} + rowButtons},
           std::pair{Sect::Chords, QStringList{"chordRow0", "deleteButton"}},
           std::pair{Sect::Timeline, QStringList{"timEvRow0", "deleteButton"}}}) {
         ed->ChangeCurrUISectChoi(sect);
         s.frames(40);
         QStringList names;
-        for (QQuickItem* control : focusChain()) {
+        for (QQuickItem* control : s.focusChain()) {
             names << control->objectName();
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(a, nullptr) << control->objectName().toStdString();
             EXPECT_NE(a->role(), QAccessible::NoRole) << control->objectName().toStdString();
             EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
         }
-        for (const QString& name : expected + QStringList{"backButton", "saveButton", "previewButton",
-                                                          "removeTrackButton", "descriptionTab", "lyricsTab",
-                                                          "chordsTab", "timelineTab"})
+        for (const QString& name :
+             expected + QStringList{"backButton", "saveButton", "previewButton", "removeTrackButton",
+                                    "descriptionTab", "lyricsTab", "chordsTab", "timelineTab"})
             EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in section " << int(sect);
         // The sections out of view are out of the focus chain.
         EXPECT_EQ(names.contains(QStringLiteral("nameEditButton")), sect == Sect::Description);
@@ -223,7 +207,11 @@ TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed
     s.frames(40);
     QQuickItem* row = s.find("lyricRow0");
     const auto ringWidth = [this](QQuickItem* rowItem) {
-        return s.find("rowBackground", rowItem)->property("border").value<QObject*>()->property("width").toDouble();
+        return s.find("rowBackground", rowItem)
+            ->property("border")
+            .value<QObject*>()
+            ->property("width")
+            .toDouble();
     };
     row->forceActiveFocus(Qt::TabFocusReason);
     s.step();

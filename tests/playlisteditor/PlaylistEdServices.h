@@ -35,6 +35,11 @@ public:
     void settle();
     // From the library: the setlist's row, then Edit; the editor once it shows.
     TrackLibraryPlaylistEdSysController* openEditor(const QString& name);
+    // From the library: the row of that name and kind, then Edit, and the frames until the
+    // screen it leads to shows. False when the library or the row is not there.
+    bool editLibraryRow(const QString& name, bool isPlaylist);
+    // Every visible control that takes the keyboard focus, in focus-chain order.
+    [[nodiscard]] QList<QQuickItem*> focusChain() const;
     // The editor as the library's to-editor exit would open it, for an entry of the caller's.
     TrackLibraryPlaylistEdSysController* openEditorFor(const TrackLibraryEntryInfo& entry);
 
