@@ -2,6 +2,7 @@
 #include "AppShell.h"
 
 #include "core/SceneChangeContTypes.h"
+#include "editor/TrackPlayConfEdScene.h"
 #include "engine/EngineLog.h"
 #include "library/TrackLibraryScene.h"
 #include "playlisteditor/TrackLibraryPlaylistEdScene.h"
@@ -139,6 +140,7 @@ void AppShell::defineScenes()
     m_screens.define(SceneNames::contWizard(), ContWizardScene::definition(m_clock, m_tags, m_libRunView));
     m_screens.define(SceneNames::trackLibPlaylistEd(),
                      TrackLibraryPlaylistEdScene::definition(m_clock, m_tags, m_libRunView));
+    m_screens.define(SceneNames::trackPlayConfEd(), TrackPlayConfEdScene::definition(m_clock, m_tags));
 }
 
 QVariantMap AppShell::overlayServices()

@@ -94,23 +94,39 @@ void PlaylistEdServices::settle()
 
 TrackLibraryPlaylistEdSysController* PlaylistEdServices::openEditor(const QString& name)
 {
+    return editLibraryRow(name, true) ? editor() : nullptr;
+}
+
+bool PlaylistEdServices::editLibraryRow(const QString& name, bool isPlaylist)
+{
     TrackLibrarySysController* lib = library();
     EXPECT_NE(lib, nullptr) << "the library is not shown";
     if (!lib)
-        return nullptr;
+        return false;
     const QList<TrackLibraryRow>& rows = lib->rows()->rows();
-    int row = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].isPlaylist && rows[i].name == name)
-            row = i;
+        if (rows[i].isPlaylist == isPlaylist && rows[i].name == name) {
+            lib->TrigContexTrackSelPopupForRow(i);
+            lib->EntryPopupEdit();
+            settle();
+            return true;
+        }
     }
-    EXPECT_GE(row, 0) << "no setlist row " << name.toStdString();
-    if (row < 0)
-        return nullptr;
-    lib->TrigContexTrackSelPopupForRow(row);
-    lib->EntryPopupEdit();
-    settle();
-    return editor();
+    ADD_FAILURE() << "no library row " << name.toStdString();
+    return false;
+}
+
+QList<QQuickItem*> PlaylistEdServices::focusChain() const
+{
+    QList<QQuickItem*> chain;
+    QQuickItem* first = shown.window.contentItem()->nextItemInFocusChain(true);
+    for (QQuickItem* at = first; at && chain.size() < 500; at = at->nextItemInFocusChain(true)) {
+        if (!chain.isEmpty() && at == first)
+            break;
+        if (at->isVisible() && at->isEnabled())
+            chain << at;
+    }
+    return chain;
 }
 
 TrackLibraryPlaylistEdSysController* PlaylistEdServices::openEditorFor(const TrackLibraryEntryInfo& entry)
@@ -176,7 +192,7 @@ void PlaylistEdServices::screenshot(const QString& name)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    const QString file = QStringLiteral("%1/playlisteditor-%2.png").arg(dir, name);
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(dir, shotPrefix, name);
     EXPECT_TRUE(shown.window.grabWindow().save(file)) << file.toStdString();
 }
 

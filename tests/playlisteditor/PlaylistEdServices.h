@@ -35,6 +35,11 @@ public:
     void settle();
     // From the library: the setlist's row, then Edit; the editor once it shows.
     TrackLibraryPlaylistEdSysController* openEditor(const QString& name);
+    // From the library: the row of that name and kind, then Edit, and the frames until the
+    // screen it leads to shows. False when the library or the row is not there.
+    bool editLibraryRow(const QString& name, bool isPlaylist);
+    // Every visible control that takes the keyboard focus, in focus-chain order.
+    [[nodiscard]] QList<QQuickItem*> focusChain() const;
     // The editor as the library's to-editor exit would open it, for an entry of the caller's.
     TrackLibraryPlaylistEdSysController* openEditorFor(const TrackLibraryEntryInfo& entry);
 
@@ -48,8 +53,10 @@ public:
     [[nodiscard]] std::optional<TrackLibraryPlaylistConfig> storedPlaylist(const QString& name) const;
     // The settings as the next launch reads them.
     void relaunchSettings();
-    // Saved as $QUAVOLIN_SCREENSHOT_DIR/playlisteditor-<name>.png.
+    // Saved as $QUAVOLIN_SCREENSHOT_DIR/<shotPrefix>-<name>.png.
     void screenshot(const QString& name);
+
+    QString shotPrefix = QStringLiteral("playlisteditor");
 
     QuickTrackLibController quickTrackLib{{&clock, &tags, libRunView}};
     ShownScreens shown;

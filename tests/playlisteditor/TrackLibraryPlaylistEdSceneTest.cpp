@@ -94,20 +94,6 @@ protected:
         QTest::mouseClick(&s.shown.window, Qt::LeftButton, {}, centre.toPoint());
         s.step();
     }
-    // Every visible control that takes the keyboard focus, in focus-chain order.
-    [[nodiscard]] QList<QQuickItem*> focusChain() const
-    {
-        QList<QQuickItem*> chain;
-        QQuickItem* first = s.shown.window.contentItem()->nextItemInFocusChain(true);
-        for (QQuickItem* at = first; at && chain.size() < 500; at = at->nextItemInFocusChain(true)) {
-            if (!chain.isEmpty() && at == first)
-                break;
-            if (at->isVisible() && at->isEnabled())
-                chain << at;
-        }
-        return chain;
-    }
-
     LogCatcher log;
     test::PlaylistEdServices s;
     TrackLibraryPlaylistEdSysController* ed = nullptr;
@@ -205,7 +191,7 @@ TEST_P(PlaylistEdScene, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed)
          {TrackLibPlaylistEdUISectChoiType::Description, TrackLibPlaylistEdUISectChoiType::TrackList}) {
         ed->ChangeCurrUISectChoi(tab);
         settle();
-        const QList<QQuickItem*> chain = focusChain();
+        const QList<QQuickItem*> chain = s.focusChain();
         QStringList names;
         for (QQuickItem* control : chain) {
             names << control->objectName();

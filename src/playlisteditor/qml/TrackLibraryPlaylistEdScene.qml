@@ -22,8 +22,55 @@ Item {
         id: topBar
         enabled: !root.isCovered
         u: root.u
-        controller: root.controller
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        iconAlt: root.controller.shouldUseTopBarIconAlts
+        caption: qsTr("Edit setlist")
+        title: root.controller.nameLabel
+        tabCount: 2
+        underlineLeft: root.controller.underlineLeft
+        underlineRight: root.controller.underlineRight
+
+        leading: EdButton {
+            objectName: "backButton"
+            u: root.u
+            quiet: true
+            glyph: "\u2190"
+            label: topBar.iconAlt ? "" : qsTr("Back")
+            Accessible.name: qsTr("Back")
+            onClicked: root.controller.ExitTrackLibPlayEdWithoutSave()
+        }
+        trailing: EdButton {
+            objectName: "saveButton"
+            u: root.u
+            primary: true
+            glyph: "\u2713"
+            label: qsTr("Save")
+            onClicked: root.controller.SaveTrackLibPlayConfAndExit()
+        }
+        tabs: [
+            EdTab {
+                objectName: "descriptionTab"
+                u: root.u
+                width: topBar.tabWidth
+                height: parent.height
+                iconAlt: topBar.iconAlt
+                glyph: "\u2139"
+                text: qsTr("Details")
+                chosen: root.controller.currUISectChoi === TrackLibPlaylistEdSect.Description
+                onClicked: root.controller.ChangeCurrUISectChoi(TrackLibPlaylistEdSect.Description)
+            },
+            EdTab {
+                objectName: "trackListTab"
+                u: root.u
+                width: topBar.tabWidth
+                height: parent.height
+                iconAlt: topBar.iconAlt
+                glyph: "\u2261"
+                text: qsTr("Tracks")
+                chosen: root.controller.currUISectChoi === TrackLibPlaylistEdSect.TrackList
+                onClicked: root.controller.ChangeCurrUISectChoi(TrackLibPlaylistEdSect.TrackList)
+            }
+        ]
     }
 
     Item {

@@ -2,7 +2,7 @@
 import QtQuick
 import Quavolin.Shell
 
-// A button of the setlist editor: the shell's touch-sized button in layout units, with an
+// A button of the editors: the shell's touch-sized button in layout units, with an
 // optional glyph before its label. A glyph alone needs an accessible name of its own.
 PanelButton {
     id: control
@@ -14,6 +14,7 @@ PanelButton {
     property bool danger: false
 
     px: u / 2.5
+    opacity: enabled ? 1 : 0.4
     text: glyph !== "" && label !== "" ? glyph + "  " + label : glyph + label
     Accessible.name: label !== "" ? label : glyph
     leftPadding: (label === "" ? 6 : quiet ? 12 : 18) * px

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls
 import Quavolin.Shell
 
 // A popup with one text input, OK and Cancel. The input is filled afresh each time it opens.
@@ -25,31 +24,15 @@ EdPopup {
             field.text = inputText;
     }
 
-    TextField {
+    EdTextField {
         id: field
         objectName: root.objectNamePrefix + "Input"
         width: parent.width
-        implicitHeight: 20 * root.u
-        leftPadding: 5 * root.u
-        rightPadding: 5 * root.u
-        topPadding: 0
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 7 * root.u
-        color: Theme.text
+        u: root.u
         placeholderText: root.placeholder
-        placeholderTextColor: Theme.textSecondary
-        selectionColor: Theme.accent
-        selectedTextColor: Theme.text
         Accessible.name: root.title
         Accessible.description: root.hint
         onAccepted: root.accepted(text)
-        background: Rectangle {
-            radius: 4.5 * root.u
-            color: Theme.surfaceRaised
-            border.color: field.activeFocus ? Theme.accent : "transparent"
-            border.width: Math.max(1, 0.6 * root.u)
-        }
     }
     Text {
         textFormat: Text.PlainText

@@ -2,7 +2,7 @@
 import QtQuick
 import Quavolin.Shell
 
-// A card of the details tab: a heading, a value text under it, and the controls declared
+// A card of an editor's details: a heading, a value text under it, and the controls declared
 // inside at its right (or under the text when the card is narrow).
 Rectangle {
     id: card

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The track editor's QML in landscape and portrait at the smallest and the largest interface
+// size, over a track of 200 lines and over the sample track: every section, every popup and the
+// leave confirmation, without a single QML warning. Every control is reached by keyboard, shows
+// its focus and names itself. With QUAVOLIN_SCREENSHOT_DIR set, each state is saved as
+// editor-<state>-<shape>.png.
+#include "ConfEdScreenServices.h"
+#include "support/LogCatcher.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace quavolin;
+
+namespace {
+
+using Popup = TrackPlayConfEdContexPopupType;
+using Sect = TrackPlayConfEdUISectChoiType;
+using Main = TrackPlayTimelineEventMainType;
+using Dur = TrackPlayTimelineEventDurationType;
+
+struct ShapeCase
+{
+    const char* name;
+    QSize size;
+    // The user's offset to the standard scale factor (10): 80 % and 150 % of it.
+    float scaleOffset;
+    bool portrait;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A long song: 200 lines, 30 chords, 12 events of both kinds.
+TrackPlayConfig longSong()
+{
+    TrackPlayConfig c;
+    c.targName = QStringLiteral("The Long Way Round (Extended Live Version)");
+    c.targBPM = QStringLiteral("128");
+    c.targKey = QStringLiteral("E minor");
+    c.targTags = {QStringLiteral("live"), QStringLiteral("encore")};
+    c.shouldShowLyrics = true;
+    c.shouldShowChords = true;
+    for (int i = 0; i < 200; ++i) {
+        c.targLyricsActStrArr
+            << QStringLiteral("Line %1: and the road goes on beyond the hills tonight").arg(i + 1);
+        c.targLyricsTrigTimeArr << 2.f + 1.5f * float(i);
+    }
+    const QStringList chords{QStringLiteral("Em"), QStringLiteral("C"), QStringLiteral("G"),
+                             QStringLiteral("D/F#")};
+    for (int i = 0; i < 30; ++i) {
+        c.targChordsActStrArr << chords[i % chords.size()];
+        c.targChordsTrigStartTimeArr << 4.f * float(i);
+        c.targChordsTrigEndTimeArr << 4.f * float(i) + 3.9f;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const bool region = i % 3 == 0;
+        c.targEventMainTypes << (i % 2 ? Main::LandmarkWithNote : Main::OnlyLandmark);
+        c.targEventDurationTypes << (region ? Dur::Region : Dur::OneShot);
+        c.targEventOneShotDurTypeTrigTimes << 20.f * float(i);
+        c.targEventRegDurTypeTrigStartTimes << 20.f * float(i);
+        c.targEventRegDurTypeTrigEndTimes << 20.f * float(i) + 12.f;
+        c.targEventRegDurTypeLyricAltRepTypes << TrackPlayTimelineEventLyricAltRepType::None;
+        c.targEventLandmarkWithNoteMainTypeNoteText
+            << (i % 2 ? QStringLiteral("Chorus %1").arg(i) : QString());
+        c.targEventLandmarkMainTypeNoteColorSpecFormats << QStringLiteral("(HC)HCBlue");
+    }
+    return c;
+}
+
+class ConfEdSceneShapes : public ::testing::TestWithParam<ShapeCase>
+{
+protected:
+    ConfEdSceneShapes() : s(GetParam().size)
+    {
+        GlobalStatics::currActStorAppSettRuntRep.currUserSpecMainUICanvScalFactOffsGen =
+            GetParam().scaleOffset;
+        GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = true;
+        s.writeIndex({s.addTrack(QStringLiteral("long.wav"), longSong())});
+        s.launchLibrary();
+    }
+    ~ConfEdSceneShapes() override
+    {
+        EXPECT_EQ(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive), QStringList());
+    }
+
+    void shot(const QString& state)
+    {
+        QTest::qWait(450);
+        s.screenshot(state + QLatin1Char('-') + QLatin1String(GetParam().name));
+    }
+    void shootSections(TrackPlayConfEdSysController& ed, const QString& track)
+    {
+        for (const auto& [sect, name] :
+             {std::pair{Sect::Description, "details"}, std::pair{Sect::Lyrics, "lyrics"},
+              std::pair{Sect::Chords, "chords"}, std::pair{Sect::Timeline, "timeline"}}) {
+            ed.ChangeCurrUISectChoi(sect);
+            s.frames(40);
+            shot(track + QLatin1Char('-') + QLatin1String(name));
+        }
+    }
+    LogCatcher log;
+    test::ConfEdScreenServices s;
+};
+
+TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
+{
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    ASSERT_NE(ed, nullptr);
+    s.frames();
+    EXPECT_EQ(ed->shouldUseLyricEntrySmallWidVarAlt(), GetParam().portrait);
+    shootSections(*ed, QStringLiteral("long"));
+
+    // The rows of the section in view, in the variant of the window's shape.
+    ed->ChangeCurrUISectChoi(Sect::Lyrics);
+    s.frames(40);
+    const QQuickItem* row = s.find("lyricRow0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(s.find(GetParam().portrait ? "lyricTextSmallWidVar" : "lyricTextLargeWidVar",
+                     const_cast<QQuickItem*>(row)),
+              nullptr);
+    EXPECT_EQ(s.find("expandButtonSmallWidVar", const_cast<QQuickItem*>(row))->isVisible(),
+              GetParam().portrait);
+    EXPECT_EQ(s.find("editButtonLargeWidVar", const_cast<QQuickItem*>(row))->isVisible(),
+              !GetParam().portrait);
+    const QQuickItem* underline = s.find("tabUnderline");
+    EXPECT_NEAR(underline->x(), s.find("tabBar")->width() / 4, 1.0) << "Lyrics stands second on the bar";
+
+    ed->AddNewPendingLyricEntry();
+    s.frames(30);
+    shot(QStringLiteral("popup-lyric-add"));
+    ed->CancelNewPendingLyricEntry();
+    ed->EditExistingLyricEntry(ed->lyricRows()->idAt(3));
+    s.frames(30);
+    shot(QStringLiteral("popup-lyric-edit"));
+    ed->CancelNewPendingLyricEntry();
+    for (const auto& [type, name] :
+         {std::pair{Popup::EditName, "popup-name"}, std::pair{Popup::EditBPM, "popup-bpm"},
+          std::pair{Popup::EditKey, "popup-key"}, std::pair{Popup::EditTags, "popup-tags"},
+          std::pair{Popup::AddNewLyric, "popup-lyric-choice"},
+          std::pair{Popup::AddNewLyricFromDoc, "popup-lyric-document"},
+          std::pair{Popup::RemTrackConf, "popup-remove"},
+          std::pair{Popup::TimeOverlapNotif, "popup-time-overlap"},
+          std::pair{Popup::TimeEndsBeforeNotif, "popup-time-ends-before"},
+          std::pair{Popup::TimeOverlapAndEndsBeforeNotif, "popup-time-both"}}) {
+        ed->TrigContexPopup(type);
+        s.frames(30);
+        shot(QLatin1String(name));
+        ed->RemoveContexPopup();
+        s.frames(20);
+    }
+    ed->RemoveLyricEntry(ed->lyricRows()->idAt(0));
+    ed->TrigBackWithoutSavePopupIfApp();
+    s.frames(30);
+    EXPECT_TRUE(s.find("backWithoutSaveConfPopup")->isVisible());
+    shot(QStringLiteral("popup-leave"));
+    s.click("backWithoutSaveConfOk");
+    s.settle();
+
+    TrackPlayConfEdSysController* sample = s.openSample();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_TRUE(sample->isEditingSampleTrack());
+    shootSections(*sample, QStringLiteral("sample"));
+}
+
+TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed)
+{
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    ASSERT_NE(ed, nullptr);
+    s.frames();
+    QAccessible::setActive(true);
+    // A narrow row's edit and delete wait in its menu.
+    const QStringList rowButtons =
+        GetParam().portrait ? QStringList{} : QStringList{"editButtonLargeWidVar", "deleteButtonLargeWidVar"};
+    for (const auto& [sect, expected] :
+         {std::pair{Sect::Description, QStringList{"nameEditButton", "bpmEditButton", "keyEditButton",
+                                                   "tagsEditButton", "addBackThumbButton"}},
+          std::pair{Sect::Lyrics, QStringList{"lyricRow0", "lyricRow1"} + rowButtons},
+          std::pair{Sect::Chords, QStringList{"chordRow0", "deleteButton"}},
+          std::pair{Sect::Timeline, QStringList{"timEvRow0", "deleteButton"}}}) {
+        ed->ChangeCurrUISectChoi(sect);
+        s.frames(40);
+        QStringList names;
+        for (QQuickItem* control : s.focusChain()) {
+            names << control->objectName();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(a, nullptr) << control->objectName().toStdString();
+            EXPECT_NE(a->role(), QAccessible::NoRole) << control->objectName().toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+        }
+        for (const QString& name :
+             expected + QStringList{"backButton", "saveButton", "previewButton", "removeTrackButton",
+                                    "descriptionTab", "lyricsTab", "chordsTab", "timelineTab"})
+            EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in section " << int(sect);
+        // The sections out of view are out of the focus chain.
+        EXPECT_EQ(names.contains(QStringLiteral("nameEditButton")), sect == Sect::Description);
+    }
+
+    // A lyric row shows its focus, and Tab goes on to the next control with a visible ring.
+    ed->ChangeCurrUISectChoi(Sect::Lyrics);
+    s.frames(40);
+    QQuickItem* row = s.find("lyricRow0");
+    const auto ringWidth = [this](QQuickItem* rowItem) {
+        return s.find("rowBackground", rowItem)
+            ->property("border")
+            .value<QObject*>()
+            ->property("width")
+            .toDouble();
+    };
+    row->forceActiveFocus(Qt::TabFocusReason);
+    s.step();
+    EXPECT_GT(ringWidth(row), 0.0);
+    QTest::keyClick(&s.shown.window, Qt::Key_Tab);
+    QQuickItem* focused = s.shown.window.activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    if (focused->objectName().startsWith(QLatin1String("lyricRow"))) {
+        EXPECT_GT(ringWidth(focused), 0.0);
+        EXPECT_EQ(ringWidth(row), 0.0);
+    } else {
+        EXPECT_TRUE(focused->property("visualFocus").toBool()) << focused->objectName().toStdString();
+    }
+
+    // Space presses the focused edit button, and Escape closes its popup.
+    if (!GetParam().portrait) {
+        s.find("editButtonLargeWidVar", row)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&s.shown.window, Qt::Key_Space);
+        s.frames(20);
+        EXPECT_TRUE(ed->popups()->addNewLyricIndLineIsActive());
+        ASSERT_NE(s.shown.window.activeFocusItem(), nullptr);
+        EXPECT_EQ(s.shown.window.activeFocusItem()->objectName(), QStringLiteral("lyricTextInput"));
+        QTest::keyClick(&s.shown.window, Qt::Key_Escape);
+        s.frames(20);
+        EXPECT_FALSE(ed->popups()->genIsActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConfEdSceneShapes,
+                         ::testing::Values(ShapeCase{"landscape-smallest", {1280, 720}, -2.f, false},
+                                           ShapeCase{"landscape-largest", {1280, 720}, 5.f, false},
+                                           ShapeCase{"portrait-smallest", {720, 1280}, -2.f, true},
+                                           ShapeCase{"portrait-largest", {720, 1280}, 5.f, true}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+} // namespace
