@@ -421,4 +421,44 @@ TEST_F(ConfEdSceneFlow, TheSampleTrackIsNeverWritten)
     EXPECT_EQ(filesNow(), before);
 }
 
+// A new user: the general route greets them, a popup's route shows over its popup, and each
+// card's next button steps through it until it is gone.
+TEST_F(ConfEdSceneFlow, ANewUserIsWalkedThroughTheEditorAndThePopupsOnce)
+{
+    StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
+    settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute = false;
+    settings.hasDoneUserTutTrackPlayConfEdEdLyrEdPop1ExplRoute = false;
+    TrackPlayConfEdSysController* ed = open();
+    ASSERT_NE(ed, nullptr);
+    s.frames(30);
+    QQuickItem* card = s.find("explRouteCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(s.find("explRouteTitle")->property("text").toString(), QStringLiteral("Edit your track"));
+    s.screenshot(QStringLiteral("route-general"));
+    for (int part = 1; part <= 3; ++part) {
+        EXPECT_EQ(s.find("explRoutePartCount")->property("text").toString(),
+                  QStringLiteral("%1 of 3").arg(part));
+        s.click("explRouteNext");
+        s.frames(30);
+    }
+    EXPECT_FALSE(s.find("explRouteLayer")->property("shown").toBool());
+    EXPECT_TRUE(settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute);
+
+    s.click("lyricsTab");
+    s.frames(30);
+    s.click("lyricsAddButton");
+    s.frames(30);
+    ASSERT_TRUE(ed->popups()->addNewLyricIsActive());
+    EXPECT_TRUE(s.find("explRouteLayer")->property("shown").toBool());
+    EXPECT_EQ(s.find("explRouteTitle")->property("text").toString(), QStringLiteral("One line or a file"));
+    s.screenshot(QStringLiteral("route-popup"));
+    s.click("explRouteNext");
+    s.frames(30);
+    s.click("explRouteNext");
+    s.frames(30);
+    EXPECT_FALSE(s.find("explRouteLayer")->property("shown").toBool());
+    EXPECT_TRUE(ed->popups()->addNewLyricIsActive()) << "the popup the route explained stays";
+}
+
 } // namespace

@@ -120,4 +120,9 @@ Item {
         u: root.u
         controller: root.controller
     }
+    ConfEdExplRouteLayer {
+        anchors.fill: parent
+        u: root.u
+        editorRoutes: root.controller.explRoutes
+    }
 }

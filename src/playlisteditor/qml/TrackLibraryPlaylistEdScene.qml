@@ -113,6 +113,6 @@ Item {
     ExplRouteLayer {
         anchors.fill: parent
         u: root.u
-        routes: root.controller.explRoutes
+        playlistRoutes: root.controller.explRoutes
     }
 }

@@ -4,18 +4,16 @@ import QtQuick
 import Quavolin.Shell
 import Quavolin.PlaylistEditor
 
-// The tutorial container ("genIsActive"): the part in view of the route the controller runs,
-// one short card over the dimmed screen, with its next button. Cards about the track list sit
-// low, beside the rows they talk about; the others in the middle.
-FadingLayer {
+// The setlist editor's explanation routes. Cards about the track list sit low, beside the rows
+// they talk about; the others in the middle.
+ExplRouteOverlay {
     id: root
 
-    required property real u
-    required property TrackLibraryPlaylistEdExplRoutes routes
-    readonly property var parts: routeParts[routes.route] ?? []
-    readonly property var currentPart: routes.part >= 1 ? parts[routes.part - 1] ?? null : null
+    required property TrackLibraryPlaylistEdExplRoutes playlistRoutes
 
-    readonly property var routeParts: ({
+    routes: playlistRoutes
+    low: playlistRoutes.route !== TrackLibraryPlaylistEdExplRoutes.EdGen
+    routeParts: ({
         [TrackLibraryPlaylistEdExplRoutes.EdGen]: [
             { title: qsTr("Edit your setlist"),
               body: qsTr("Here you change a setlist: its name, tags and pictures, and its tracks.") },
@@ -45,102 +43,4 @@ FadingLayer {
               body: qsTr("Remove takes a track out of this setlist. The song stays in your library.") }
         ]
     })
-
-    objectName: "explRouteLayer"
-    shown: routes.genIsActive
-    fadeInMs: 200
-    fadeOutMs: 250
-    onShownChanged: {
-        if (shown)
-            next.forceActiveFocus();
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-        opacity: 0.72
-    }
-
-    Rectangle {
-        id: card
-        readonly property bool low: root.routes.route !== TrackLibraryPlaylistEdExplRoutes.EdGen
-        readonly property real pad: 8 * root.u
-
-        objectName: "explRouteCard"
-        visible: root.currentPart !== null
-        width: Math.min(root.width - 12 * root.u, 230 * root.u)
-        height: column.implicitHeight + 2 * pad
-        x: (root.width - width) / 2
-        y: low ? root.height - height - 10 * root.u : (root.height - height) / 2
-        radius: 6 * root.u
-        color: Theme.surface
-        border.color: Theme.accent
-        border.width: Math.max(1, 0.6 * root.u)
-
-        Column {
-            id: column
-            x: card.pad
-            y: card.pad
-            width: card.width - 2 * card.pad
-            spacing: 3 * root.u
-
-            Text {
-                textFormat: Text.PlainText
-                objectName: "explRoutePartCount"
-                text: qsTr("%1 of %2").arg(root.routes.part).arg(root.routes.partCount)
-                color: Theme.accent
-                font.pixelSize: 5 * root.u
-                font.bold: true
-            }
-            Text {
-                textFormat: Text.PlainText
-                objectName: "explRouteTitle"
-                width: parent.width
-                text: root.currentPart ? root.currentPart.title : ""
-                color: Theme.text
-                font.pixelSize: 8.4 * root.u
-                font.bold: true
-                wrapMode: Text.Wrap
-            }
-            Text {
-                textFormat: Text.PlainText
-                objectName: "explRouteBody"
-                width: parent.width
-                text: root.currentPart ? root.currentPart.body : ""
-                color: Theme.textSecondary
-                font.pixelSize: 6.2 * root.u
-                lineHeight: 1.15
-                wrapMode: Text.Wrap
-            }
-            Item {
-                width: parent.width
-                height: next.height
-
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2 * root.u
-
-                    Repeater {
-                        model: root.routes.partCount
-                        delegate: Rectangle {
-                            required property int index
-                            width: 3 * root.u
-                            height: width
-                            radius: width / 2
-                            color: index + 1 === root.routes.part ? Theme.accent : Theme.surfaceRaised
-                        }
-                    }
-                }
-                EdButton {
-                    id: next
-                    objectName: "explRouteNext"
-                    anchors.right: parent.right
-                    u: root.u
-                    primary: true
-                    label: root.routes.part >= root.routes.partCount ? qsTr("Got it") : qsTr("Next")
-                    onClicked: root.routes.NextExplRoutePart()
-                }
-            }
-        }
-    }
 }
