@@ -2,7 +2,6 @@
 #include "editor/TrackPlayConfEdSysController.h"
 
 #include "core/AssignIfChanged.h"
-#include "core/AudioPlaySysController.h"
 #include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -63,6 +62,8 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
         m_foreground = connect(platform, &Platform::foregroundChanged, this,
                                &TrackPlayConfEdSysController::onForegroundChanged);
     m_canvas.follow(m_s.tags, this, &TrackPlayConfEdSysController::layoutChanged);
+    connect(&m_keyTiming, &TrackPlayConfEdKeyTiming::selectedLyricRowChanged, this,
+            &TrackPlayConfEdSysController::selectedLyricRowChanged);
 }
 
 TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
@@ -130,6 +131,10 @@ void TrackPlayConfEdSysController::open(const TrackLibraryEntryInfo& input)
     m_isInitialized = true;
     emit isInitializedChanged();
     ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Description);
+    if (m_isEditingSampleTrack)
+        m_transport.StartSampleTrackLoad(m_s.sampleTrackCacheDir);
+    else
+        m_transport.StartLoad(input.trackTypeTrackAudFileLoc);
 }
 
 // ---- Layout, sections and popups ---------------------------------------------------------------
@@ -381,15 +386,31 @@ void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
 
 void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
 {
-    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
     const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
-    if (!canAct() || !players || !row || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+    if (!canAct() || !row || !m_transport.isReady())
         return;
-    const float t = players->GetTrackPlayConfEdAudSrc().time();
+    const float t = float(m_transport.currTime());
     m_lyricRows.update(rowId, {row->lyricText, TrackPlayConfEdTimeText::write(t)});
     // A timed line is an edit like any other: leaving without saving must ask.
     MadeChange();
     emit lyricTrigTimeRecorded(rowId);
+}
+
+void TrackPlayConfEdSysController::SelectLyricRow(int rowId)
+{
+    m_keyTiming.SelectLyricRow(rowId);
+}
+
+bool TrackPlayConfEdSysController::HandleTransportKey(int key, int modifiers)
+{
+    if (!canAct())
+        return false;
+    const TrackPlayConfEdKeyTiming::Result result = m_keyTiming.Handle(key, modifiers);
+    if (result.outcome == TrackPlayConfEdKeyTiming::Outcome::TimedRow) {
+        MadeChange();
+        emit lyricTrigTimeRecorded(result.rowId);
+    }
+    return result.outcome != TrackPlayConfEdKeyTiming::Outcome::Unused;
 }
 
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
@@ -467,11 +488,8 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
              tr("The track was saved, but its settings could not be read back (%1).").arg(error));
         return;
     }
-    // Coming back from the preview starts the transport at the top again.
-    if (AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController) {
-        players->GetTrackPlayConfEdAudSrc().pause();
-        players->GetTrackPlayConfEdAudSrc().setTime(0.f);
-    }
+    // Leaving lets go of the clip; coming back from the preview loads it again from the top.
+    m_transport.PauseTrackPlayPrev();
     leave(Directive::TrackPlayPlayEdPrevTrack, Alias::TrackPlay, *entry);
 }
 
@@ -523,6 +541,7 @@ void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective direct
         return;
     m_isLeaving = true;
     RemoveContexPopup();
+    m_transport.Leave();
     nav->SetNextSceneChangeDirective(directive, entry, 0, stringinput);
     nav->ChangeScene(alias);
 }
@@ -533,6 +552,7 @@ void TrackPlayConfEdSysController::step(float dt)
 {
     if (m_sectBar.Step(dt))
         emit sectBarChanged();
+    m_transport.Step();
     if (m_shouldLeaveWhenFree)
         leaveWhenFree();
 }

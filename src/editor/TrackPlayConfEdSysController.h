@@ -10,8 +10,10 @@
 #include "editor/TracLibThumbEdListRep.h"
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
+#include "editor/TrackPlayConfEdKeyTiming.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
+#include "editor/TrackPlayConfEdTransport.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -107,12 +109,17 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(quavolin::TrackPlayConfEdTimEvListModel* timEvRows READ timEvRows CONSTANT)
     Q_PROPERTY(QString currPendLyricText READ currPendLyricText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString currPendLyricTrigTimeText READ currPendLyricTrigTimeText NOTIFY pendingLyricChanged)
+    // The transport and the keyboard timing of lyric rows.
+    Q_PROPERTY(quavolin::TrackPlayConfEdTransport* transport READ transport CONSTANT)
+    Q_PROPERTY(int selectedLyricRowId READ selectedLyricRowId NOTIFY selectedLyricRowChanged)
 
 public:
     struct Services
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // Where the sample track's audio is copied out to; "" is the app's cache.
+        QString sampleTrackCacheDir;
     };
 
     explicit TrackPlayConfEdSysController(Services services, QObject* parent = nullptr);
@@ -157,9 +164,12 @@ public:
     Q_INVOKABLE void CancelNewPendingLyricEntry();
     Q_INVOKABLE void EditExistingLyricEntry(int rowId);
     Q_INVOKABLE void RemoveLyricEntry(int rowId);
-    // The row's record button: the row takes the transport's time. Inert until a clip with a
-    // length is in the editor's player.
+    // The row's record button: the row takes the transport's time. Inert until the transport
+    // is ready.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
+    // Keyboard timing: true when the key was used.
+    Q_INVOKABLE void SelectLyricRow(int rowId);
+    Q_INVOKABLE bool HandleTransportKey(int key, int modifiers);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
     Q_INVOKABLE void RemoveTimEvEntry(int rowId);
 
@@ -209,6 +219,8 @@ public:
     [[nodiscard]] TrackPlayConfEdLyricListModel* lyricRows() { return &m_lyricRows; }
     [[nodiscard]] TrackPlayConfEdChordListModel* chordRows() { return &m_chordRows; }
     [[nodiscard]] TrackPlayConfEdTimEvListModel* timEvRows() { return &m_timEvRows; }
+    [[nodiscard]] TrackPlayConfEdTransport* transport() { return &m_transport; }
+    [[nodiscard]] int selectedLyricRowId() const { return m_keyTiming.selectedLyricRowId(); }
     [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
     [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
@@ -229,6 +241,7 @@ signals:
     void pendingLyricChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
+    void selectedLyricRowChanged();
 
 private:
     void open(const TrackLibraryEntryInfo& input);
@@ -255,6 +268,8 @@ private:
     TrackPlayConfEdLyricListModel m_lyricRows;
     TrackPlayConfEdChordListModel m_chordRows;
     TrackPlayConfEdTimEvListModel m_timEvRows;
+    TrackPlayConfEdTransport m_transport;
+    TrackPlayConfEdKeyTiming m_keyTiming{m_transport, m_lyricRows};
 
     TrackPlayConfig m_currGenTrackPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;
