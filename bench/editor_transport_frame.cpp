@@ -2,7 +2,7 @@
 // The editor transport's work in one frame once its clip is in the player, while playing, while
 // scrubbing and while paused: its time per frame and the allocations it makes per frame, counted
 // by this program's own operator new (the goal is none). The output's rendering, which runs on
-// the audio thread in the app, is done between the frames and not counted.
+// the audio thread in the app, is done between the frames and neither timed nor counted.
 #include "core/AudioPlaySysController.h"
 #include "core/GlobalStatics.h"
 #include "editor/TrackPlayConfEdTransport.h"
@@ -11,9 +11,12 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -65,14 +68,27 @@ struct Stage
     }
     ~Stage() { GlobalStatics::targAudioPlaySysController = nullptr; }
 
-    // One frame of the transport, its allocations counted; the output renders before it.
-    void frame()
+    // Frames before the measured ones.
+    void settle(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            nowNs += kFrameNs;
+            output.advanceTo(nowNs);
+            transport.Step();
+        }
+    }
+
+    // One frame of the transport, timed and its allocations counted; the output renders before it.
+    void frame(benchmark::State& state)
     {
         nowNs += kFrameNs;
         output.advanceTo(nowNs);
+        const auto start = std::chrono::steady_clock::now();
         g_counting = true;
         transport.Step();
         g_counting = false;
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
     qint64 nowNs = 0;
@@ -93,12 +109,10 @@ void Playing(benchmark::State& state)
     Stage stage;
     stage.transport.TrigTrackPlayPrevTogg();
     // The first frames after play settle the player's start.
-    for (int i = 0; i < 10; ++i)
-        stage.frame();
-    g_allocations = 0;
+    stage.settle(10);
     long long frames = 0;
     for (auto _ : state) {
-        stage.frame();
+        stage.frame(state);
         ++frames;
         if (!stage.transport.isPlayingTrackPlayPreview()) {
             state.PauseTiming();
@@ -114,12 +128,11 @@ void Scrubbing(benchmark::State& state)
     Stage stage;
     stage.transport.TrigTrackPlayPrevTogg();
     stage.transport.SetScrubPlayHeadActivated(true);
-    stage.frame();
-    g_allocations = 0;
+    stage.settle(1);
     long long frames = 0;
     for (auto _ : state) {
         stage.transport.ScrubTo(double(frames % 1280), kStripWidth);
-        stage.frame();
+        stage.frame(state);
         ++frames;
     }
     report(state, frames);
@@ -128,11 +141,10 @@ void Scrubbing(benchmark::State& state)
 void Paused(benchmark::State& state)
 {
     Stage stage;
-    stage.frame();
-    g_allocations = 0;
+    stage.settle(1);
     long long frames = 0;
     for (auto _ : state) {
-        stage.frame();
+        stage.frame(state);
         ++frames;
     }
     report(state, frames);
@@ -140,12 +152,21 @@ void Paused(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Playing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Scrubbing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Paused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Playing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scrubbing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Paused)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // A counter that misses allocations would report a clean zero.
+    g_counting = true;
+    int* volatile probe = new int(0);
+    delete probe;
+    g_counting = false;
+    if (std::exchange(g_allocations, 0) != 1) {
+        std::fprintf(stderr, "the allocation counter does not see this program's allocations\n");
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
