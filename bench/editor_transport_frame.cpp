@@ -3,6 +3,7 @@
 // scrubbing and while paused: its time per frame and the allocations it makes per frame, counted
 // by this program's own operator new (the goal is none). The output's rendering, which runs on
 // the audio thread in the app, is done between the frames and neither timed nor counted.
+#include "BenchRatioReporter.h"
 #include "core/AudioPlaySysController.h"
 #include "core/GlobalStatics.h"
 #include "editor/TrackPlayConfEdTransport.h"
@@ -168,10 +169,5 @@ int main(int argc, char** argv)
         return 1;
     }
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatioReporter::runAll(argc, argv, {});
 }

@@ -5,6 +5,7 @@
 #include "ConfEdServices.h"
 #include "library/QtPrinters.h"
 #include "support/AudioTestFiles.h"
+#include "support/CasePrinter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 using namespace quavolin;
 
 namespace {
+
+using test::PrintTo;
 
 constexpr int kRate = 8000;
 constexpr double kLength = 100.0;
@@ -167,17 +170,12 @@ TEST_F(ConfEdTransport, HoldingTheHandleWhilePlayingMutesAndMovesThePosition)
 
 struct ScrubCase
 {
-    const char* label;
+    const char* what;
     double stripX;
     double stripWidth;
     // Where the position ends, from a start at 50 s.
     double seconds;
 };
-
-void PrintTo(const ScrubCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdTransportScrub : public ConfEdTransport, public ::testing::WithParamInterface<ScrubCase>
 {
@@ -211,14 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfEdTransportScrub,
 // Audio that the loader cannot give, or gives without any length.
 struct UnloadableCase
 {
-    const char* label;
+    const char* what;
     std::function<void(const QString& path)> spoil;
 };
-
-void PrintTo(const UnloadableCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdTransportUnloadable : public ConfEdTransport, public ::testing::WithParamInterface<UnloadableCase>
 {
@@ -271,15 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Leaving before the clip is there abandons it; leaving after lets go of it.
 struct LeaveCase
 {
-    const char* label;
+    const char* what;
     bool waitForClip;
     bool destroyOnly;
 };
-
-void PrintTo(const LeaveCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdTransportLeave : public ConfEdTransport, public ::testing::WithParamInterface<LeaveCase>
 {
@@ -342,7 +330,7 @@ TEST_F(ConfEdTransport, TheSampleTrackPlaysItsOwnAudio)
 
 struct KeyCase
 {
-    const char* label;
+    const char* what;
     // The row selected first (-1: none), the key pressed.
     int selected;
     int key;
@@ -353,11 +341,6 @@ struct KeyCase
     int selectedAfter;
     bool change;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
 
 class ConfEdTransportKeys : public ConfEdTransport, public ::testing::WithParamInterface<KeyCase>
 {
