@@ -44,7 +44,7 @@ void TrackPlayConfEdTransport::StartLoad(const QString& audioPath)
         players->NullifyTrackPlayConfEdAudSrcClip();
     if (m_clipRequest.Start(audioPath))
         m_wait = Wait::LoaderClip;
-    emit readyChanged();
+    refreshReady();
 }
 
 void TrackPlayConfEdTransport::StartSampleTrackLoad(const QString& cacheDir)
@@ -58,6 +58,17 @@ void TrackPlayConfEdTransport::StartSampleTrackLoad(const QString& cacheDir)
     StartLoad(path);
     if (m_wait == Wait::LoaderClip)
         m_wait = Wait::SampleTrackLoaderClip;
+}
+
+void TrackPlayConfEdTransport::refreshReady()
+{
+    const bool ready = isReady();
+    const bool loading = isLoading();
+    if (ready == m_wasReady && loading == m_wasLoading)
+        return;
+    m_wasReady = ready;
+    m_wasLoading = loading;
+    emit readyChanged();
 }
 
 void TrackPlayConfEdTransport::stepWait()
@@ -128,8 +139,7 @@ void TrackPlayConfEdTransport::Leave()
         m_isScrubbingPlayTrackPlayPreview = false;
         emit scrubbingChanged();
     }
-    if (std::exchange(m_wasReady, false))
-        emit readyChanged();
+    refreshReady();
 }
 
 void TrackPlayConfEdTransport::release()
@@ -148,13 +158,9 @@ void TrackPlayConfEdTransport::release()
 void TrackPlayConfEdTransport::Step()
 {
     stepWait();
-    const bool ready = isReady();
-    if (ready != m_wasReady) {
-        m_wasReady = ready;
-        emit readyChanged();
-    }
+    refreshReady();
     AudioPlayer* p = editorPlayer();
-    if (!p || !ready)
+    if (!p || !m_wasReady)
         return;
     stepTransport(*p);
     stepTime(*p);

@@ -93,6 +93,8 @@ private:
     void endWait();
     void failLoad(const QString& error);
     void release();
+    // Tells the screen when readiness or the wait has changed.
+    void refreshReady();
     void setPlaying(bool playing);
     void setProgress(double progress);
 
@@ -101,6 +103,7 @@ private:
     bool m_isStarted = false;
     Wait m_wait = Wait::None;
     bool m_wasReady = false;
+    bool m_wasLoading = false;
     bool m_isPlayingTrackPlayPreview = false;
     bool m_isScrubbingPlayTrackPlayPreview = false;
     bool m_isScrubPlayHeadActivated = false;

@@ -222,7 +222,10 @@ TEST_P(ConfEdTransportUnloadable, ANoticeAndTheEditorStaysWithTheTransportOff)
     GetParam().spoil(audio);
     auto ed = s.openEditor(audio);
     TrackPlayConfEdTransport& t = *ed->transport();
+    int told = 0;
+    QObject::connect(&t, &TrackPlayConfEdTransport::readyChanged, [&] { ++told; });
     ASSERT_TRUE(s.stepUntil([&] { return !t.isLoading(); }));
+    EXPECT_EQ(told, 1) << "the screen learns that the wait is over";
     EXPECT_TRUE(s.notice.isActive());
     EXPECT_FALSE(t.isReady());
     EXPECT_EQ(t.trackLength(), 0.0);
