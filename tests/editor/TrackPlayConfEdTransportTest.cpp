@@ -66,6 +66,7 @@ protected:
 
 TEST_F(ConfEdTransport, WaitsForTheClipThenHoldsItPausedAtTheStart)
 {
+    player().setVolume(0.6f);
     auto ed = s.openEditor(audio);
     TrackPlayConfEdTransport& t = *ed->transport();
     EXPECT_TRUE(t.isLoading());
@@ -85,7 +86,7 @@ TEST_F(ConfEdTransport, WaitsForTheClipThenHoldsItPausedAtTheStart)
     EXPECT_DOUBLE_EQ(t.trackLength(), kLength);
     EXPECT_FALSE(player().isPlaying()) << "started and paused at once, silently";
     EXPECT_EQ(player().time(), 0.f);
-    EXPECT_EQ(player().volume(), 1.f) << "the volume is back after the silent start";
+    EXPECT_EQ(player().volume(), 0.6f) << "the volume is back after the silent start";
     EXPECT_EQ(t.currTimeText(), QStringLiteral("0:00"));
     EXPECT_FALSE(s.notice.isActive());
     EXPECT_EQ(lyricTime(*ed, 0), QStringLiteral("10"));
