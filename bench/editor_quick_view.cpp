@@ -47,7 +47,7 @@ void QuickViewRebuild(benchmark::State& state)
 
     FrameClock clock;
     Tags tags;
-    TrackPlayConfEdSysController editor({&clock, &tags});
+    TrackPlayConfEdSysController editor({&clock, &tags, QString()});
     TrackLibraryEntryInfo entry;
     entry.trackTypeName = QStringLiteral("Long set");
     entry.trackTypeTrackAudFileLoc = QStringLiteral("/bench/long.wav");

@@ -19,7 +19,7 @@ SceneDefinition TrackPlayConfEdScene::definition(FrameClock& clock, Tags& tags)
     d.qmlUrl = qmlUrl();
     d.controllerTag = SceneNames::controllerTag(SceneNames::trackPlayConfEd());
     d.createController = [&clock, &tags]() -> QObject* {
-        return new TrackPlayConfEdSysController({&clock, &tags});
+        return new TrackPlayConfEdSysController({&clock, &tags, QString()});
     };
     // Without a main canvas (a test of the screen alone) the QML keeps its fixed unit.
     d.initialProperties = [&tags] {

@@ -2,7 +2,6 @@
 #include "editor/TrackPlayConfEdSysController.h"
 
 #include "core/AssignIfChanged.h"
-#include "core/AudioPlaySysController.h"
 #include "core/GlobalLoadOverlay.h"
 #include "core/GlobalStatics.h"
 #include "core/NoticeController.h"
@@ -97,6 +96,8 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
             &TrackPlayConfEdSysController::pendingChordChanged);
     connect(&m_popups, &TrackPlayConfEdContexPopups::opened, &m_explRoutes,
             &TrackPlayConfEdExplRoutes::OfferOnPopupOpened);
+    connect(&m_keyTiming, &TrackPlayConfEdKeyTiming::selectedLyricRowChanged, this,
+            &TrackPlayConfEdSysController::selectedLyricRowChanged);
 }
 
 TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
@@ -164,6 +165,10 @@ void TrackPlayConfEdSysController::open(const TrackLibraryEntryInfo& input)
     m_isInitialized = true;
     emit isInitializedChanged();
     ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Description);
+    if (m_isEditingSampleTrack)
+        m_transport.StartSampleTrackLoad(m_s.sampleTrackCacheDir);
+    else
+        m_transport.StartLoad(input.trackTypeTrackAudFileLoc);
     m_explRoutes.OfferOnOpening();
 }
 
@@ -511,6 +516,23 @@ void TrackPlayConfEdSysController::ExportLyricsAsLrc()
                                                       m_isEditingSampleTrack);
 }
 
+void TrackPlayConfEdSysController::SelectLyricRow(int rowId)
+{
+    m_keyTiming.SelectLyricRow(rowId);
+}
+
+bool TrackPlayConfEdSysController::HandleTransportKey(int key, int modifiers)
+{
+    if (!canAct())
+        return false;
+    const TrackPlayConfEdKeyTiming::Result result = m_keyTiming.Handle(key, modifiers);
+    if (result.outcome == TrackPlayConfEdKeyTiming::Outcome::TimedRow) {
+        MadeChange();
+        emit lyricTrigTimeRecorded(result.rowId);
+    }
+    return result.outcome != TrackPlayConfEdKeyTiming::Outcome::Unused;
+}
+
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
 {
     if (canAct() && m_pendChord.Remove(rowId))
@@ -519,10 +541,9 @@ void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
 
 std::optional<float> TrackPlayConfEdSysController::transportNow() const
 {
-    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
-    if (!players || !(players->GetTrackPlayConfEdAudSrc().clipLength() > 0.f))
+    if (!m_transport.isReady())
         return std::nullopt;
-    return players->GetTrackPlayConfEdAudSrc().time();
+    return float(m_transport.currTime());
 }
 
 // ---- Timeline event rows -----------------------------------------------------------------------
@@ -774,11 +795,8 @@ void TrackPlayConfEdSysController::SaveTrackPlayConfAndExit(bool shougotoprevinp
              tr("The track was saved, but its settings could not be read back (%1).").arg(error));
         return;
     }
-    // Coming back from the preview starts the transport at the top again.
-    if (AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController) {
-        players->GetTrackPlayConfEdAudSrc().pause();
-        players->GetTrackPlayConfEdAudSrc().setTime(0.f);
-    }
+    // Leaving lets go of the clip; coming back from the preview loads it again from the top.
+    m_transport.PauseTrackPlayPrev();
     leave(Directive::TrackPlayPlayEdPrevTrack, Alias::TrackPlay, *entry);
 }
 
@@ -820,20 +838,14 @@ bool TrackPlayConfEdSysController::canAct() const
     return m_isInitialized && !m_isLeaving;
 }
 
-double TrackPlayConfEdSysController::trackLength() const
-{
-    AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
-    const double length = players ? double(players->GetTrackPlayConfEdAudSrc().clipLength()) : 0.0;
-    return length > 0 ? length : 0.0;
-}
-
 // ---- Drag-to-transport and the timeline quick view ---------------------------------------------
 
 // A screen that is not open, or is leaving, takes no drop.
 TrackPlayConfEdTransDrag::Hooks TrackPlayConfEdSysController::dragHooks()
 {
-    return {[this] { return canAct() ? trackLength() : 0.0; }, [this] { AddNewPendingLyricEntry(); },
-            [this] { AddNewPendingChordEntry(); }, [this] { AddNewPendingTimelineEventEntry(); }};
+    return {[this] { return canAct() ? m_transport.trackLength() : 0.0; },
+            [this] { AddNewPendingLyricEntry(); }, [this] { AddNewPendingChordEntry(); },
+            [this] { AddNewPendingTimelineEventEntry(); }};
 }
 
 void TrackPlayConfEdSysController::RefreshTimTransQuickVisRep()
@@ -848,7 +860,7 @@ void TrackPlayConfEdSysController::rebuildQuickView()
     m_isQuickViewStale = false;
     const ColorScheme* scheme = GlobalStatics::GetCurrColorScheme();
     TrackPlayConfEdQuickViewMarks marks = TrackPlayConfEdQuickViewMarks::Build(
-        m_lyricRows.rows(), m_timEvRows.rows(), m_chordRows.rows(), trackLength(),
+        m_lyricRows.rows(), m_timEvRows.rows(), m_chordRows.rows(), m_transport.trackLength(),
         scheme ? scheme->colSchLinTrackPlayTimEvLandmarkColTintSet : TrackPlayTimEvLandmarkColTintSet{});
     if (marks == m_quickViewMarks)
         return;
@@ -867,6 +879,7 @@ void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective direct
     m_isLeaving = true;
     m_pendTimEv.CancelTimEvRecording();
     RemoveContexPopup();
+    m_transport.Leave();
     nav->SetNextSceneChangeDirective(directive, entry, 0, stringinput);
     nav->ChangeScene(alias);
 }
@@ -877,8 +890,9 @@ void TrackPlayConfEdSysController::step(float dt)
 {
     if (m_sectBar.Step(dt))
         emit sectBarChanged();
+    m_transport.Step();
     // The clip's arrival (or a new one) moves every mark.
-    if (m_isQuickViewStale || m_quickViewMarks.trackLength != trackLength())
+    if (m_isQuickViewStale || m_quickViewMarks.trackLength != m_transport.trackLength())
         rebuildQuickView();
     if (m_shouldLeaveWhenFree)
         leaveWhenFree();

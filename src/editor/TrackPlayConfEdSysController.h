@@ -11,6 +11,7 @@
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
+#include "editor/TrackPlayConfEdKeyTiming.h"
 #include "editor/TrackPlayConfEdLyricImport.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdPendChord.h"
@@ -19,6 +20,7 @@
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 #include "editor/TrackPlayConfEdTimeNotifPopups.h"
 #include "editor/TrackPlayConfEdTransDrag.h"
+#include "editor/TrackPlayConfEdTransport.h"
 #include "editor/TrackPlayConfEdUISectChoiType.h"
 #include "engine/FrameClock.h"
 #include "engine/Tags.h"
@@ -136,12 +138,17 @@ class TrackPlayConfEdSysController : public QObject,
     Q_PROPERTY(QString pendLyricDocStartTimeText READ pendLyricDocStartTimeText NOTIFY pendingLyricChanged)
     Q_PROPERTY(QString pendLyricDocSpacingText READ pendLyricDocSpacingText NOTIFY pendingLyricChanged)
     Q_PROPERTY(bool pendLyricDocIsTimed READ pendLyricDocIsTimed NOTIFY pendingLyricChanged)
+    // The transport and the keyboard timing of lyric rows.
+    Q_PROPERTY(quavolin::TrackPlayConfEdTransport* transport READ transport CONSTANT)
+    Q_PROPERTY(int selectedLyricRowId READ selectedLyricRowId NOTIFY selectedLyricRowChanged)
 
 public:
     struct Services
     {
         FrameClock* clock = nullptr;
         Tags* tags = nullptr;
+        // Where the sample track's audio is copied out to; "" is the app's cache.
+        QString sampleTrackCacheDir;
     };
 
     explicit TrackPlayConfEdSysController(Services services, QObject* parent = nullptr);
@@ -186,8 +193,8 @@ public:
     Q_INVOKABLE void CancelNewPendingLyricEntry();
     Q_INVOKABLE void EditExistingLyricEntry(int rowId);
     Q_INVOKABLE void RemoveLyricEntry(int rowId);
-    // The row's record button: the row takes the transport's time. Inert until a clip with a
-    // length is in the editor's player.
+    // The row's record button: the row takes the transport's time. Inert until the transport
+    // is ready.
     Q_INVOKABLE void ChanLyrTrigTimeFromRecTimeBut(int rowId);
 
     // Lyrics from a document, the narrow row's menu and the LRC export.
@@ -200,6 +207,9 @@ public:
     Q_INVOKABLE void ToggleExpandSmallWidVarLyrEntryMenu(int rowId);
     Q_INVOKABLE void ExportLyricsAsLrc();
 
+    // Keyboard timing: true when the key was used.
+    Q_INVOKABLE void SelectLyricRow(int rowId);
+    Q_INVOKABLE bool HandleTransportKey(int key, int modifiers);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
 
     // Timeline event rows, by their ids; the pending event and its popups are `pendTimEv`.
@@ -296,6 +306,8 @@ public:
     [[nodiscard]] TrackPlayConfEdChordListModel* chordRows() { return &m_chordRows; }
     [[nodiscard]] TrackPlayConfEdTimEvListModel* timEvRows() { return &m_timEvRows; }
     [[nodiscard]] TrackPlayConfEdPendTimEv* pendTimEv() { return &m_pendTimEv; }
+    [[nodiscard]] TrackPlayConfEdTransport* transport() { return &m_transport; }
+    [[nodiscard]] int selectedLyricRowId() const { return m_keyTiming.selectedLyricRowId(); }
     [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
     [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
     [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
@@ -356,6 +368,7 @@ signals:
     void lyricTrigTimeRecorded(int rowId);
     // The quick view's marks are new.
     void quickViewChanged();
+    void selectedLyricRowChanged();
 
 private:
     void open(const TrackLibraryEntryInfo& input);
@@ -378,8 +391,6 @@ private:
     [[nodiscard]] std::optional<TrackPlayConfEdTransDrag::Drop>
     takeDrop(DragNewEntToTransDropZoneContTrigButAltTargType kind);
     void ConfirmDeviTimeNotif();
-    // Seconds of the clip in the editor's player; 0 while there is none.
-    [[nodiscard]] double trackLength() const;
     [[nodiscard]] TrackPlayConfEdTransDrag::Hooks dragHooks();
     void rebuildQuickView();
 
@@ -395,6 +406,8 @@ private:
     TrackPlayConfEdTimEvListModel m_timEvRows;
     TrackPlayConfEdExplRoutes m_explRoutes;
     TrackPlayConfEdPendTimEv m_pendTimEv;
+    TrackPlayConfEdTransport m_transport;
+    TrackPlayConfEdKeyTiming m_keyTiming{m_transport, m_lyricRows};
 
     TrackPlayConfig m_currGenTrackPlayConf;
     TrackLibraryEntryInfo m_currTrackLibEntInf;

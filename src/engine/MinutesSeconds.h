@@ -15,6 +15,9 @@ struct MinutesSeconds
     [[nodiscard]] static MinutesSeconds of(float t);
     // "{0:0}:{1:00}".
     [[nodiscard]] QString text() const;
+    // The same text written over `out`, which allocates nothing when `out` has the room and
+    // is not shared: a clock that shows it every frame stays off the heap.
+    void writeTo(QString& out) const;
 };
 
 } // namespace quavolin

@@ -2,12 +2,12 @@
 #include "trackplay/TrackPlaySysController.h"
 
 #include "core/AssignIfChanged.h"
-#include "core/AudioClipLoader.h"
 #include "core/AudioPlaySysController.h"
 #include "core/GenLoadOvController.h"
 #include "core/GlobalStatics.h"
 #include "core/MainCanvasLink.h"
 #include "core/NoticeController.h"
+#include "core/SampleTrackAudio.h"
 #include "core/SceneChangeController.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
@@ -15,7 +15,6 @@
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 #include "trackplay/TrackPlayLog.h"
-#include "trackplay/TrackPlaySampleTrackAudio.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -75,12 +74,7 @@ TrackPlaySysController::TrackPlaySysController(Services services, QObject* paren
         connect(platform, &Platform::foregroundChanged, this, &TrackPlaySysController::onForegroundChanged);
 }
 
-TrackPlaySysController::~TrackPlaySysController()
-{
-    // A clip nobody will collect would block the loader for the next screen.
-    if (m_isAwaitingClip && GlobalStatics::targAudioClipLoader)
-        static_cast<void>(GlobalStatics::targAudioClipLoader->GetAndNullifyLastLoadedAudClip());
-}
+TrackPlaySysController::~TrackPlaySysController() = default;
 
 template <typename T> void TrackPlaySysController::set(T& field, const T& value, Signal changed)
 {
@@ -182,7 +176,7 @@ void TrackPlaySysController::startRoutine(Routine routine)
 
 Routine TrackPlaySysController::SingleTrackIntCo()
 {
-    requestAudioClip(m_currSpecTrackAudFileLocNoPlaylist);
+    m_clipRequest.Start(m_currSpecTrackAudFileLocNoPlaylist);
     co_await untilAudioClipLoadEnds();
     if (takeLoadedClip())
         InitTrackPlayMainInt();
@@ -190,13 +184,13 @@ Routine TrackPlaySysController::SingleTrackIntCo()
 
 Routine TrackPlaySysController::SampleTrackIntCo()
 {
-    const QString path = TrackPlaySampleTrackAudio::cachedCopy(m_s.sampleTrackCacheDir);
+    const QString path = SampleTrackAudio::cachedCopy(m_s.sampleTrackCacheDir);
     if (path.isEmpty()) {
         failAndGoBack(tr("The sample track can't be played"),
                       tr("Its audio could not be prepared on this device."));
         co_return;
     }
-    requestAudioClip(path);
+    m_clipRequest.Start(path);
     co_await untilAudioClipLoadEnds();
     if (!takeLoadedClip())
         co_return;
@@ -216,7 +210,7 @@ Routine TrackPlaySysController::PlaylistIntCo()
                           .arg(playlistName(), StoredDataPaths::trackConfigFile(tracks[current])));
         co_return;
     }
-    requestAudioClip(m_currSpecTrackAudFileLocYesPlaylist);
+    m_clipRequest.Start(m_currSpecTrackAudFileLocYesPlaylist);
     co_await untilAudioClipLoadEnds();
     if (!takeLoadedClip())
         co_return;
@@ -242,25 +236,9 @@ void TrackPlaySysController::setNextTrackText()
     set(m_nextTrackText, text, &TrackPlaySysController::nextTrackTextChanged);
 }
 
-void TrackPlaySysController::requestAudioClip(const QString& path)
-{
-    AudioClipLoader* loader = GlobalStatics::targAudioClipLoader;
-    if (!loader)
-        return;
-    // A result nobody collected would be taken for ours.
-    if (loader->currLoadState() != AudClipLoaderLoadState::Idle)
-        static_cast<void>(loader->GetAndNullifyLastLoadedAudClip());
-    loader->LoadAudioClip(path);
-    m_isAwaitingClip = true;
-}
-
 Routine::Wait TrackPlaySysController::untilAudioClipLoadEnds()
 {
-    return until([] {
-        const AudioClipLoader* loader = GlobalStatics::targAudioClipLoader;
-        return !loader || loader->currLoadState() == AudClipLoaderLoadState::LoadedAudioClip ||
-               loader->currLoadState() == AudClipLoaderLoadState::FailedToLoadAudioClip;
-    });
+    return until([this] { return m_clipRequest.hasEnded(); });
 }
 
 Routine::Wait TrackPlaySysController::untilClipFullyDecoded()
@@ -273,13 +251,10 @@ Routine::Wait TrackPlaySysController::untilClipFullyDecoded()
 
 bool TrackPlaySysController::takeLoadedClip()
 {
-    AudioClipLoader* loader = GlobalStatics::targAudioClipLoader;
     AudioPlaySysController* players = GlobalStatics::targAudioPlaySysController;
-    m_isAwaitingClip = false;
-    const bool failed = !loader || loader->currLoadState() == AudClipLoaderLoadState::FailedToLoadAudioClip;
-    const QString error = loader ? loader->lastLoadError() : QString();
-    auto clip = loader ? loader->GetAndNullifyLastLoadedAudClip() : nullptr;
-    if (failed || !clip || !players || !(clip->lengthSeconds() > 0.f)) {
+    QString error;
+    auto clip = m_clipRequest.Take(&error);
+    if (!clip || !players) {
         qCWarning(lcTrackPlay) << "the track's audio could not be loaded:" << error;
         failAndGoBack(tr("This track can't be played"),
                       tr("The audio of \"%1\" could not be read. The file may be damaged, or in a format "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/AudioClipRequest.h"
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
 #include "engine/FrameClock.h"
@@ -192,7 +193,6 @@ private:
     // written inside a coroutine body twice.
     Routine::Wait untilAudioClipLoadEnds();
     Routine::Wait untilClipFullyDecoded();
-    void requestAudioClip(const QString& path);
     // Puts the loaded clip into the player, or reports the failure and leaves.
     bool takeLoadedClip();
     void InitTrackPlayMainInt();
@@ -238,8 +238,8 @@ private:
     bool m_isEndOfTrackPopupActive = false;
     bool m_isIncInPlaylistVarIsActive = false;
     bool m_isIncInPlaylistButFinishedVarIsActive = false;
-    // A clip was asked for and not collected yet; leaving abandons it.
-    bool m_isAwaitingClip = false;
+    // Leaving abandons a clip not collected yet.
+    AudioClipRequest m_clipRequest;
     // A change of screen was asked for: every later request would overwrite its directive.
     bool m_isLeaving = false;
     QString m_trackName;

@@ -5,6 +5,7 @@
 #include "storage/StoredTrackLibAccess.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QJsonDocument>
 
@@ -20,6 +21,7 @@ ConfEdServices::ConfEdServices()
 
 ConfEdServices::~ConfEdServices()
 {
+    GlobalStatics::targAudioClipLoader = nullptr;
     GlobalStatics::targAudioPlaySysController = nullptr;
     GlobalStatics::targContexFileChoiController = nullptr;
 }
@@ -49,6 +51,22 @@ bool ConfEdServices::chooseListedFile(const QString& fileName)
     step(2);
     fileChooser.SubmitCurrFileChoiPath();
     return stepUntil([this] { return !fileChooser.isCurrActive(); });
+}
+
+void ConfEdServices::useAudioLoader()
+{
+    GlobalStatics::targAudioClipLoader = &loader;
+}
+
+void ConfEdServices::playFrames(int frames)
+{
+    // The output's first call only sets where its time starts.
+    output.advanceTo(audioNowNs);
+    for (int i = 0; i < frames; ++i) {
+        audioNowNs += std::llround(double(kFrame) * 1e9);
+        output.advanceTo(audioNowNs);
+        step();
+    }
 }
 
 TrackPlayConfig ConfEdServices::fullConfig()
@@ -106,8 +124,8 @@ std::unique_ptr<TrackPlayConfEdSysController> ConfEdServices::openEditor(const Q
 std::unique_ptr<TrackPlayConfEdSysController>
 ConfEdServices::openEditorFor(const TrackLibraryEntryInfo& entry, bool sample)
 {
-    auto ed =
-        std::make_unique<TrackPlayConfEdSysController>(TrackPlayConfEdSysController::Services{&clock, &tags});
+    auto ed = std::make_unique<TrackPlayConfEdSysController>(
+        TrackPlayConfEdSysController::Services{&clock, &tags, dir.filePath(QStringLiteral("cache"))});
     if (sample)
         ed->InitTrackPlayConfEdSampleTrackAlt(entry);
     else

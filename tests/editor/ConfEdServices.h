@@ -3,9 +3,12 @@
 
 #include "library/LibraryServices.h"
 
+#include "core/AudioClipLoader.h"
 #include "core/AudioPlaySysController.h"
 #include "editor/TrackPlayConfEdSysController.h"
+#include "engine/AudioDecoder.h"
 #include "engine/AudioMixer.h"
+#include "engine/SilentAudioOutput.h"
 #include "storage/TrackLibraryEntryInfo.h"
 #include "storage/TrackPlayConfig.h"
 
@@ -44,12 +47,25 @@ public:
     // waits until the chooser has closed. False when the file is not listed or it stays open.
     [[nodiscard]] bool chooseListedFile(const QString& fileName);
 
-    // Puts a silent clip of `seconds` into the editor's player and sets its time to `at`.
+    // Puts a silent clip of `seconds` into the editor's player and sets its time to `at`; once
+    // the editor is open, which lets go of any clip it finds there.
     void holdClip(double seconds, float at);
 
-    // No output: a player's time is exactly what the test sets.
-    AudioMixer mixer{48000};
+    // The editor's audio comes through the app's loader from here on; without it the editor
+    // has no clip but the ones a test holds.
+    void useAudioLoader();
+    // Frames in which the output takes from the players what a device would, so that a playing
+    // player moves on with the frame clock.
+    void playFrames(int frames);
+
+    // Until playFrames the output takes nothing, and a player's time is exactly what the test
+    // sets; then it renders nothing ahead of the listener, so a player's time is the clock's.
+    qint64 audioNowNs = 0;
+    AudioMixer mixer{48000, [this] { return audioNowNs; }};
+    SilentAudioOutput output{mixer, 0.0};
     AudioPlaySysController players{mixer};
+    AudioDecoder decoder;
+    AudioClipLoader loader{decoder};
 };
 
 } // namespace quavolin::test

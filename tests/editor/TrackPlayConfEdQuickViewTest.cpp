@@ -65,9 +65,12 @@ protected:
                                                        double clipSeconds = 100)
     {
         const QString audio = s.addTrack(QStringLiteral("marks.wav"), config);
-        if (clipSeconds > 0)
+        auto ed = s.openEditor(audio);
+        if (clipSeconds > 0) {
             s.holdClip(clipSeconds, 0.f);
-        return s.openEditor(audio);
+            s.step();
+        }
+        return ed;
     }
 
     // The view of `ed` painted 1000 x 30: lanes of 10 from the top, lyrics, chords, events.

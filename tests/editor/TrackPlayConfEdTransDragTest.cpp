@@ -193,7 +193,6 @@ protected:
     ConfEdLyricDrop()
     {
         audio = s.addTrack(QStringLiteral("blue.wav"), test::ConfEdServices::fullConfig());
-        s.holdClip(90, 0.f);
     }
 
     test::ConfEdServices s;
@@ -204,6 +203,7 @@ TEST_P(ConfEdLyricDrop, TheReleaseDecides)
 {
     const LyricDropCase& c = GetParam();
     auto ed = s.openEditor(audio);
+    s.holdClip(90, 0.f);
     ed->ChangeCurrUISectChoi(Sect::Lyrics);
     TrackPlayConfEdTransDrag& drag = *ed->drag();
     drag.Press(int(Kind::Lyrics));
@@ -248,8 +248,8 @@ protected:
 
 TEST_F(ConfEdDrag, AnAddAfterAUsedOrCancelledDropStartsFromZero)
 {
-    s.holdClip(90, 0.f);
     auto ed = s.openEditor(audio);
+    s.holdClip(90, 0.f);
     TrackPlayConfEdTransDrag& drag = *ed->drag();
     drag.Press(int(Kind::Lyrics));
     drag.Release(true, 320, 640);
@@ -268,8 +268,8 @@ TEST_F(ConfEdDrag, AnAddAfterAUsedOrCancelledDropStartsFromZero)
 
 TEST_F(ConfEdDrag, ADeleteDuringADragReachesOnlyItsRow)
 {
-    s.holdClip(90, 0.f);
     auto ed = s.openEditor(audio);
+    s.holdClip(90, 0.f);
     const TracPlLyrEdListRep kept = ed->lyricRows()->rows()[1];
     TrackPlayConfEdTransDrag& drag = *ed->drag();
     drag.Press(int(Kind::Lyrics));
@@ -284,8 +284,8 @@ TEST_F(ConfEdDrag, ADeleteDuringADragReachesOnlyItsRow)
 // 40 % and then 60 % of a 100 s track: the entry's popup opens with both times.
 TEST_F(ConfEdDrag, TwoDropsOpenTheChordOrEventPopupWithTheirTimes)
 {
-    s.holdClip(100, 0.f);
     auto ed = s.openEditor(audio);
+    s.holdClip(100, 0.f);
     TrackPlayConfEdTransDrag& drag = *ed->drag();
     const auto twoDrops = [&](Kind kind) {
         drag.Press(int(kind));
@@ -332,8 +332,8 @@ class ConfEdDragInterrupted : public ConfEdDrag, public ::testing::WithParamInte
 
 TEST_P(ConfEdDragInterrupted, TheGestureEndsAndItsStartIsForgotten)
 {
-    s.holdClip(100, 0.f);
     auto ed = s.openEditor(audio);
+    s.holdClip(100, 0.f);
     ed->ChangeCurrUISectChoi(Sect::Chords);
     TrackPlayConfEdTransDrag& drag = *ed->drag();
     drag.Press(int(Kind::Chords));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trackplay/TrackPlaySampleTrackAudio.h"
+#include "core/SampleTrackAudio.h"
 
+#include "core/CoreLog.h"
 #include "engine/FileHelpers.h"
-#include "trackplay/TrackPlayLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 
 namespace quavolin {
 
-QString TrackPlaySampleTrackAudio::cachedCopy(const QString& dir)
+QString SampleTrackAudio::cachedCopy(const QString& dir)
 {
     const QString folder =
         dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : dir;
@@ -22,7 +22,7 @@ QString TrackPlaySampleTrackAudio::cachedCopy(const QString& dir)
     const auto bytes = files::readWholeFile(resource, &error);
     if (bytes && QDir().mkpath(folder) && files::writeWholeFile(path, *bytes, &error))
         return path;
-    qCWarning(lcTrackPlay) << "the sample track's audio could not be copied to" << path << error;
+    qCWarning(lcCore) << "the sample track's audio could not be copied to" << path << error;
     return {};
 }
 

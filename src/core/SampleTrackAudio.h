@@ -7,10 +7,10 @@ namespace quavolin {
 
 // The built-in sample track's audio ships as a resource, and the decoder reads files: it is
 // copied out once and read from there.
-class TrackPlaySampleTrackAudio
+class SampleTrackAudio
 {
 public:
-    TrackPlaySampleTrackAudio() = delete;
+    SampleTrackAudio() = delete;
 
     static constexpr const char* kResourcePath = ":/assets/QuavolinIntSampTrack_AudioFile.ogg";
 
