@@ -72,6 +72,17 @@ void TrackPlayConfEdChordListModel::WriteTo(TrackPlayConfig& config) const
     }
 }
 
+std::vector<TrackPlayConfEdTimedRow> TrackPlayConfEdChordListModel::timedRows() const
+{
+    std::vector<TrackPlayConfEdTimedRow> timed;
+    timed.reserve(std::size_t(rowCount()));
+    for (int i = 0; i < rowCount(); ++i) {
+        const TracPlChordEvEdListRep& row = rows()[i];
+        timed.push_back({idAt(i), row.eventChordTrigStartTime, row.eventChordTrigEndTime});
+    }
+    return timed;
+}
+
 void TrackPlayConfEdChordListModel::setRecording(int rowId, float start)
 {
     m_recordingRowId = rowId;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "editor/TrackPlayConfEdRowListModel.h"
+#include "editor/rules/TrackPlayConfEdTimeChecks.h"
 #include "storage/TrackPlayConfig.h"
 
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace quavolin {
 
@@ -52,6 +54,8 @@ public:
     // player reads it.
     [[nodiscard]] static QList<TracPlChordEvEdListRep> FromConfig(const TrackPlayConfig& config);
     void WriteTo(TrackPlayConfig& config) const;
+    // The rows' ranges as the time checks take them.
+    [[nodiscard]] std::vector<TrackPlayConfEdTimedRow> timedRows() const;
 
     // The row shows `start` while its end is awaited. The row itself keeps its times until the
     // end is taken, so whatever ends the recording early leaves it as it was.

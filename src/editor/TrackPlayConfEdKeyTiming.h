@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/TrackPlayConfEdRowSelection.h"
+
 #include <QObject>
+#include <optional>
 
 namespace quavolin {
 
@@ -23,7 +26,7 @@ public:
                              QObject* parent = nullptr);
 
     // 0 is none.
-    [[nodiscard]] int selectedLyricRowId() const { return m_selectedLyricRowId; }
+    [[nodiscard]] int selectedLyricRowId() const { return m_selected.rowId(); }
     // An id that is no row's selects none.
     void SelectLyricRow(int rowId);
 
@@ -38,20 +41,29 @@ public:
     {
         Outcome outcome = Outcome::Unused;
         int rowId = 0;
+        // Another row that the same key press timed, 0 for none.
+        int alsoTimedRowId = 0;
     };
     // `key` and `modifiers` as Qt gives them. Keys with Ctrl, Alt or Meta are left to others.
     Result Handle(int key, int modifiers);
+
+    // What every section's keys share: nothing until the transport is ready, keys with Ctrl,
+    // Alt or Meta left to others, Space playing or pausing. None when the key is for the rows.
+    [[nodiscard]] static std::optional<Result> HandleTransport(TrackPlayConfEdTransport& transport, int key,
+                                                               int modifiers);
+    // Left and Right nudge; `nudged` is `was` moved by one, kept within the track.
+    [[nodiscard]] static bool isNudge(int key);
+    [[nodiscard]] static double nudged(double was, int key, int modifiers, double trackLength);
 
 signals:
     void selectedLyricRowChanged();
 
 private:
-    [[nodiscard]] int rowAfter(int rowId) const;
     Result setRowTime(int rowId, double seconds);
 
     TrackPlayConfEdTransport& m_transport;
     TrackPlayConfEdLyricListModel& m_rows;
-    int m_selectedLyricRowId = 0;
+    TrackPlayConfEdRowSelection m_selected;
 };
 
 } // namespace quavolin

@@ -18,16 +18,6 @@ using SetType = TrackPlayConfEdPendNewChordEntValSetType;
 using Checks = TrackPlayConfEdTimeChecks;
 using Notif = TrackPlayConfEdTimeNotif;
 
-std::vector<TrackPlayConfEdTimedRow> timedRows(const TrackPlayConfEdChordListModel& model)
-{
-    const QList<TracPlChordEvEdListRep>& rows = model.rows();
-    std::vector<TrackPlayConfEdTimedRow> timed;
-    timed.reserve(std::size_t(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        timed.push_back({model.idAt(int(i)), rows[i].eventChordTrigStartTime, rows[i].eventChordTrigEndTime});
-    return timed;
-}
-
 } // namespace
 
 TrackPlayConfEdPendChord::TrackPlayConfEdPendChord(TrackPlayConfEdChordListModel& rows,
@@ -99,7 +89,7 @@ bool TrackPlayConfEdPendChord::Submit()
         return false;
     const int editedId = m_pendNewChordIsEditBool ? m_pendNewChordIsEditRowId : 0;
     const Notif notif =
-        Checks::check(m_currPendChordTrigStartTime, m_currPendChordTrigEndTime, editedId, timedRows(m_rows));
+        Checks::check(m_currPendChordTrigStartTime, m_currPendChordTrigEndTime, editedId, m_rows.timedRows());
     if (notif != Notif::None) {
         // The pending chord stays as typed for the popup that confirming brings back.
         m_notifs.Show(notif, Popup::AddNewChord);
@@ -163,7 +153,7 @@ bool TrackPlayConfEdPendChord::RecordPress(int rowId, float now)
     // The popup covers the rows; while an end is awaited only that row's button is free.
     if (!found || m_isPendingNewChord || (recording != 0 && recording != rowId))
         return false;
-    const std::vector<TrackPlayConfEdTimedRow> others = timedRows(m_rows);
+    const std::vector<TrackPlayConfEdTimedRow> others = m_rows.timedRows();
     m_rows.closeExpanded(rowId);
     if (recording == 0) {
         if (Checks::isInsideOther(now, rowId, others)) {

@@ -66,6 +66,20 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     [[nodiscard]] bool hasChangedSinceBuild() const { return m_hasChangedSinceBuild; }
+    [[nodiscard]] virtual int idAt(int index) const = 0;
+    // -1 for an id that is not (or no longer) in the list.
+    [[nodiscard]] virtual int indexOfId(int id) const = 0;
+    // The ids of the rows just below and just above; 0 at either end or for an id not listed.
+    [[nodiscard]] int idAfter(int id) const
+    {
+        const int i = indexOfId(id);
+        return i >= 0 && i + 1 < rowCount() ? idAt(i + 1) : 0;
+    }
+    [[nodiscard]] int idBefore(int id) const
+    {
+        const int i = indexOfId(id);
+        return i > 0 ? idAt(i - 1) : 0;
+    }
 
 protected:
     void markChanged() { m_hasChangedSinceBuild = true; }
@@ -88,9 +102,8 @@ public:
 
     [[nodiscard]] const QList<Row>& rows() const { return m_store.rows(); }
     [[nodiscard]] const Row* find(int id) const { return m_store.find(id); }
-    [[nodiscard]] int idAt(int index) const { return m_store.idAt(index); }
-    // -1 for an id that is not (or no longer) in the list.
-    [[nodiscard]] int indexOfId(int id) const { return int(m_store.indexOfId(id)); }
+    [[nodiscard]] int idAt(int index) const override { return m_store.idAt(index); }
+    [[nodiscard]] int indexOfId(int id) const override { return int(m_store.indexOfId(id)); }
 
     // The rows of a configuration just opened: not a change.
     void setRows(QList<Row> rows)

@@ -98,6 +98,8 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
             &TrackPlayConfEdExplRoutes::OfferOnPopupOpened);
     connect(&m_keyTiming, &TrackPlayConfEdKeyTiming::selectedLyricRowChanged, this,
             &TrackPlayConfEdSysController::selectedLyricRowChanged);
+    connect(&m_chordKeyTiming, &TrackPlayConfEdChordKeyTiming::selectedChordRowChanged, this,
+            &TrackPlayConfEdSysController::selectedChordRowChanged);
 }
 
 TrackPlayConfEdSysController::~TrackPlayConfEdSysController()
@@ -525,12 +527,28 @@ bool TrackPlayConfEdSysController::HandleTransportKey(int key, int modifiers)
 {
     if (!canAct())
         return false;
-    const TrackPlayConfEdKeyTiming::Result result = m_keyTiming.Handle(key, modifiers);
-    if (result.outcome == TrackPlayConfEdKeyTiming::Outcome::TimedRow) {
+    using KeyTiming = TrackPlayConfEdKeyTiming;
+    // Rows out of view are not timed.
+    const bool onChords = m_currUISectChoi == TrackPlayConfEdUISectChoiType::Chords;
+    KeyTiming::Result result;
+    if (onChords)
+        result = m_chordKeyTiming.Handle(key, modifiers);
+    else if (m_currUISectChoi == TrackPlayConfEdUISectChoiType::Lyrics)
+        result = m_keyTiming.Handle(key, modifiers);
+    else
+        result = KeyTiming::HandleTransport(m_transport, key, modifiers).value_or(KeyTiming::Result{});
+    if (result.outcome == KeyTiming::Outcome::TimedRow) {
         MadeChange();
-        emit lyricTrigTimeRecorded(result.rowId);
+        for (const int rowId : {result.alsoTimedRowId, result.rowId}) {
+            if (rowId == 0)
+                continue;
+            if (onChords)
+                emit chordTrigTimeRecorded(rowId);
+            else
+                emit lyricTrigTimeRecorded(rowId);
+        }
     }
-    return result.outcome != TrackPlayConfEdKeyTiming::Outcome::Unused;
+    return result.outcome != KeyTiming::Outcome::Unused;
 }
 
 void TrackPlayConfEdSysController::RemoveChordEntry(int rowId)
@@ -695,6 +713,11 @@ void TrackPlayConfEdSysController::ChanChordTrigTimeFromRecTimeButTogg(int rowId
 void TrackPlayConfEdSysController::ToggleExpandSmallWidVarChordEvEntryMenu(int rowId)
 {
     m_pendChord.ToggleExpand(rowId);
+}
+
+void TrackPlayConfEdSysController::SelectChordRow(int rowId)
+{
+    m_chordKeyTiming.SelectChordRow(rowId);
 }
 
 void TrackPlayConfEdSysController::TrigDeviTimeOverlapNotifContexPopup(TrackPlayConfEdContexPopupType input)

@@ -8,6 +8,7 @@
 #include "core/ScreenInitialisers.h"
 #include "core/TopBarSectChoiCourse.h"
 #include "editor/TracLibThumbEdListRep.h"
+#include "editor/TrackPlayConfEdChordKeyTiming.h"
 #include "editor/TrackPlayConfEdChordListModel.h"
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
@@ -129,6 +130,8 @@ class TrackPlayConfEdSysController : public QObject,
         QString currPendChordTrigEndTimeText READ currPendChordTrigEndTimeText NOTIFY pendingChordChanged)
     Q_PROPERTY(bool isCurrPendTimingButtonTimingChords READ isCurrPendTimingButtonTimingChords NOTIFY
                    pendingChordChanged)
+    // The chord row that the keyboard times.
+    Q_PROPERTY(int selectedChordRowId READ selectedChordRowId NOTIFY selectedChordRowChanged)
     Q_PROPERTY(quavolin::TrackPlayConfEdTransDrag* drag READ drag CONSTANT)
     // The document popup: the user's choice, the chosen document and its two fields; a document
     // with its own line times ignores the fields.
@@ -207,7 +210,8 @@ public:
     Q_INVOKABLE void ToggleExpandSmallWidVarLyrEntryMenu(int rowId);
     Q_INVOKABLE void ExportLyricsAsLrc();
 
-    // Keyboard timing: true when the key was used.
+    // Keyboard timing: true when the key was used. Space plays everywhere; the other keys time
+    // the selected row of the Lyrics or the Chords section, whichever is in view.
     Q_INVOKABLE void SelectLyricRow(int rowId);
     Q_INVOKABLE bool HandleTransportKey(int key, int modifiers);
     Q_INVOKABLE void RemoveChordEntry(int rowId);
@@ -246,6 +250,7 @@ public:
     // with a length is in the editor's player.
     Q_INVOKABLE void ChanChordTrigTimeFromRecTimeButTogg(int rowId);
     Q_INVOKABLE void ToggleExpandSmallWidVarChordEvEntryMenu(int rowId);
+    Q_INVOKABLE void SelectChordRow(int rowId);
     // The time notifications, shared with the timeline regions.
     Q_INVOKABLE void
     TrigDeviTimeOverlapNotifContexPopup(quavolin::TrackPlayConfEdPopup::TrackPlayConfEdContexPopupType input);
@@ -338,6 +343,7 @@ public:
     {
         return m_pendChord.isCurrPendTimingButtonTimingChords();
     }
+    [[nodiscard]] int selectedChordRowId() const { return m_chordKeyTiming.selectedChordRowId(); }
     [[nodiscard]] TrackPlayConfEdContexPopupType lastActContexPopupForTimeIssNotifContexPopups() const
     {
         return m_timeNotifs.lastActContexPopupForTimeIssNotifContexPopups();
@@ -366,9 +372,12 @@ signals:
     void pendingChordChanged();
     // The row's time labels flash ("effIsTriggered").
     void lyricTrigTimeRecorded(int rowId);
+    // A chord row's time labels flash: a key press timed it.
+    void chordTrigTimeRecorded(int rowId);
     // The quick view's marks are new.
     void quickViewChanged();
     void selectedLyricRowChanged();
+    void selectedChordRowChanged();
 
 private:
     void open(const TrackLibraryEntryInfo& input);
@@ -441,6 +450,7 @@ private:
     // Chords.
     TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
     TrackPlayConfEdPendChord m_pendChord{m_chordRows, m_popups, m_timeNotifs};
+    TrackPlayConfEdChordKeyTiming m_chordKeyTiming{m_transport, m_chordRows, m_pendChord, m_timeNotifs};
     // Drag-to-transport and the timeline quick view.
     TrackPlayConfEdTransDrag m_drag;
     TrackPlayConfEdQuickViewMarks m_quickViewMarks;

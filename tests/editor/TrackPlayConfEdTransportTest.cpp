@@ -355,6 +355,7 @@ TEST_P(ConfEdTransportKeys, StampsAndNudgesTheSelectedRow)
 {
     const KeyCase& c = GetParam();
     auto ed = openReady(audio);
+    ed->ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Lyrics);
     player().setTime(42.5f);
     ed->SelectLyricRow(c.selected < 0 ? 0 : ed->lyricRows()->idAt(c.selected));
     QList<int> flashed;
@@ -411,6 +412,7 @@ TEST_F(ConfEdTransport, SpacePlaysAndPausesAndANudgeAgainstTheStartTimesNothing)
 
     int flashes = 0;
     QObject::connect(ed.get(), &TrackPlayConfEdSysController::lyricTrigTimeRecorded, [&] { ++flashes; });
+    ed->ChangeCurrUISectChoi(TrackPlayConfEdUISectChoiType::Lyrics);
     ed->SelectLyricRow(ed->lyricRows()->idAt(1));
     EXPECT_TRUE(ed->HandleTransportKey(Qt::Key_Left, Qt::ShiftModifier));
     EXPECT_TRUE(ed->HandleTransportKey(Qt::Key_Left, Qt::ShiftModifier));
