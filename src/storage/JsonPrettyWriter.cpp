@@ -118,6 +118,15 @@ void JsonPrettyWriter::integer(const char16_t* name, int value)
     });
 }
 
+void JsonPrettyWriter::raw(const QString& name, const QString& json)
+{
+    m->with([&](auto& w) {
+        w.Key(reinterpret_cast<const char16_t*>(name.utf16()), static_cast<rapidjson::SizeType>(name.size()));
+        w.RawValue(reinterpret_cast<const char16_t*>(json.utf16()), static_cast<size_t>(json.size()),
+                   rapidjson::kObjectType);
+    });
+}
+
 QByteArray JsonPrettyWriter::finish()
 {
     m->with([](auto& w) { w.EndObject(); });
