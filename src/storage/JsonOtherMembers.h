@@ -9,11 +9,11 @@
 
 namespace quavolin::json {
 
-// An object's members that are not among `known`, each as its name and its value in compact
-// ASCII JSON text, in the object's order: what a reader keeps so that its writer can hand back what a
-// later version added. Values nested deeper than a file of ours ever goes are dropped (writing
-// them would recurse that deep), and `dropped` is set.
-[[nodiscard]] QList<std::pair<QString, QString>> otherMembers(const Value& object, MemberNames known,
-                                                              bool* dropped);
+// The members of the object in `text` that are not among `known`, each as its name and its
+// value in compact ASCII JSON text, in the text's order: what a reader keeps so that its writer
+// can hand back what a later version added. Numbers keep the digits they came with, so a value
+// written back reads and writes again as the same text. `text` must be one valid JSON object
+// (parseObject said so).
+[[nodiscard]] QList<std::pair<QString, QString>> otherMembers(const QString& text, MemberNames known);
 
 } // namespace quavolin::json

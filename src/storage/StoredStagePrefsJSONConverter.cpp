@@ -64,11 +64,20 @@ std::optional<StoredStagePrefs> StoredStagePrefsJSONConverter::FromJSON(const QS
     }
     json::JsonObjectReader r(*doc);
     StoredStagePrefs prefs;
-    if (doc->HasMember(kGuardMember))
+    // A member of the wrong type counts as missing, so its default stands.
+    const auto isPresentAs = [&](const char16_t* member, bool (json::Value::*isKind)() const) {
+        const auto it = doc->FindMember(member);
+        if (it == doc->MemberEnd())
+            return false;
+        if (!(it->value.*isKind)())
+            r.markDamaged();
+        return (it->value.*isKind)();
+    };
+    if (isPresentAs(kGuardMember, &json::Value::IsNumber))
         prefs.isStageKeyGuardOn = r.integer(kGuardMember) == 1;
     for (int i = 0; i < kStageKeyActionCount; ++i) {
         const char16_t* member = kKeyMembers[size_t(i)];
-        if (!doc->HasMember(member))
+        if (!isPresentAs(member, &json::Value::IsArray))
             continue;
         QList<int> keys;
         for (const QString& name : r.strings(member)) {
@@ -76,15 +85,12 @@ std::optional<StoredStagePrefs> StoredStagePrefsJSONConverter::FromJSON(const QS
             const int key = keyEnum().keyToValue(name.toLatin1().constData(), &known);
             if (known)
                 keys << key;
-            else
+            else if (!name.isEmpty())
                 qCWarning(lcStorage) << "the stage preferences name an unknown key:" << name;
         }
         prefs.stageKeyMap.setKeys(static_cast<StageKeyAction>(i), keys);
     }
-    bool dropped = false;
-    prefs.otherMembers = json::otherMembers(*doc, kKnownMembers, &dropped);
-    if (dropped)
-        r.markDamaged();
+    prefs.otherMembers = json::otherMembers(text, kKnownMembers);
     if (report)
         *report = {QString(), r.damaged()};
     return prefs;

@@ -147,6 +147,13 @@ Item {
                     onClicked: root.controller.ResAppAndTutPopups()
                 }
             }
+            SettStageKeysCard {
+                objectName: "stageKeysCard"
+                u: root.u
+                keys: root.controller.stageKeys
+                Layout.preferredWidth: grid.columnWidth
+                Layout.fillHeight: true
+            }
             SettCard {
                 objectName: "noticesCard"
                 u: root.u
