@@ -69,8 +69,9 @@ TEST_P(ScreenSaverInhibitorTest, TheFirstServiceThatAnswersHoldsTheInhibitUntilI
     }
     ScreenSaverInhibitor inhibitor(bus.connect(QStringLiteral("app")), QStringLiteral("Quavolin"));
     inhibitor.setInhibited(true);
-    if (c.holder)
+    if (c.holder) {
         ASSERT_TRUE(waitFor([&] { return inhibitor.heldBy() == c.holder; }));
+    }
     settle();
     inhibitor.setInhibited(false);
     EXPECT_EQ(inhibitor.heldBy(), std::nullopt);

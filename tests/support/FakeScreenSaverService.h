@@ -14,7 +14,6 @@ namespace quavolin::test {
 // down: "Inhibit", "UnInhibit 1", "Close /org/freedesktop/portal/desktop/request/1", ...
 class FakeScreenSaverService : public QDBusVirtualObject
 {
-    Q_OBJECT
 public:
     FakeScreenSaverService(QDBusConnection bus, ScreenSaverInhibitor::Service kind);
     ~FakeScreenSaverService() override;
