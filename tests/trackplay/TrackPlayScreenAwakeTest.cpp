@@ -99,8 +99,9 @@ TEST_P(TrackPlayScreenAwake, OneInhibitFromEnteringToEveryWayOutAndNoneElsewhere
         ASSERT_TRUE(files::writeWholeFile(paths[0], "not audio at all"));
     }
     playSetlist(paths);
-    if (GetParam() != WayOut::LoadFailure)
+    if (GetParam() != WayOut::LoadFailure) {
         EXPECT_EQ(told(1), QStringList{"Inhibit"});
+    }
     switch (GetParam()) {
     case WayOut::Back:
         ASSERT_NE(player(), nullptr);
@@ -119,6 +120,7 @@ TEST_P(TrackPlayScreenAwake, OneInhibitFromEnteringToEveryWayOutAndNoneElsewhere
         break;
     case WayOut::LoadFailure:
         // The track fails to load and the screen goes back by itself.
+        ASSERT_TRUE(s.stepUntil([this] { return shown.nav.mainState() != SceneChangeContState::Idle; }));
         break;
     }
     ASSERT_TRUE(shown.settle());
