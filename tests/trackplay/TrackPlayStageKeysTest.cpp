@@ -8,7 +8,9 @@
 #include "support/LogCatcher.h"
 #include "support/ScreenWindow.h"
 
+#include "core/ResponsiveUIController.h"
 #include "engine/FileHelpers.h"
+#include "engine/UiCanvas.h"
 #include "storage/StoredStagePrefsFile.h"
 #include "trackplay/TrackPlayScene.h"
 
@@ -413,5 +415,60 @@ TEST_F(StageKeysOnStage, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsAreUsed
     tap(Qt::Key_Right);
     EXPECT_EQ(went(), Went::Track2);
 }
+
+} // namespace
+
+namespace {
+
+// ---- the banner as the performer sees it ----------------------------------------------------------
+
+struct BannerStage
+{
+    int width;
+    int height;
+    double scale;
+};
+
+void PrintTo(const BannerStage& b, std::ostream* os)
+{
+    *os << b.width << "x" << b.height << " at " << b.scale * 100 << " %";
+}
+
+class StageKeyBannerView : public StageKeysOnStage, public ::testing::WithParamInterface<BannerStage>
+{
+};
+
+// Inside the window, below the top bar, and its text whole; with QUAVOLIN_SCREENSHOT_DIR set it is
+// saved as trackplay-banner-<width>x<height>-<scale>.png.
+TEST_P(StageKeyBannerView, ShowsWholeBelowTheTopBar)
+{
+    const BannerStage& b = GetParam();
+    UiCanvas canvas{0.25};
+    canvas.setScaleFactor(UiCanvas::kBaseScaleFactor * b.scale);
+    s.tags.add(ResponsiveUIController::mainCanvasTag(), &canvas);
+    screen.resize({b.width, b.height});
+    ASSERT_NO_FATAL_FAILURE(show());
+    playAt(10.f);
+    tap(Qt::Key_PageDown);
+    screen.settle(300);
+    const QQuickItem* banner = screen.item("stageKeyBanner");
+    const QQuickItem* bar = screen.item("topBar");
+    const QQuickItem* text = screen.item("stageKeyBannerText");
+    ASSERT_TRUE(screen.isShown("stageKeyBanner"));
+    const QRectF area = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+    EXPECT_TRUE(QRectF(0, 0, b.width, b.height).contains(area)) << "off the window";
+    EXPECT_GE(area.top(), bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).bottom());
+    EXPECT_FALSE(text->property("truncated").toBool()) << "the song's name is cut short";
+    screen.screenshot(QStringLiteral("banner-%1x%2-%3").arg(b.width).arg(b.height).arg(int(b.scale * 100)));
+    s.tags.remove(ResponsiveUIController::mainCanvasTag(), &canvas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageKeyBannerView,
+                         ::testing::Values(BannerStage{1280, 720, 0.5}, BannerStage{1280, 720, 2.0},
+                                           BannerStage{720, 1280, 0.5}, BannerStage{720, 1280, 2.0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    "_" + std::to_string(int(info.param.scale * 100));
+                         });
 
 } // namespace

@@ -32,11 +32,12 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.parent.width - 24 * root.u)
         text: root.keys.bannerText
-        font.pixelSize: 10 * root.u
+        // A narrow window at a large scale still shows the whole name, on more lines.
+        font.pixelSize: Math.min(10 * root.u, root.parent.width / 24)
         font.bold: true
         color: Theme.text
         wrapMode: Text.Wrap
-        maximumLineCount: 2
+        maximumLineCount: 4
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
     }
