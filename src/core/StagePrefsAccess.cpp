@@ -14,7 +14,8 @@ StoredStagePrefsFile::Read StagePrefsAccess::read()
 {
     if (!GlobalStatics::targPlatform)
         return {};
-    StoredStagePrefsFile::Read r = StoredStagePrefsFile::read(GlobalStatics::targPlatform->persistentDataPath());
+    StoredStagePrefsFile::Read r =
+        StoredStagePrefsFile::read(GlobalStatics::targPlatform->persistentDataPath());
     if (!r.keptAsidePath.isEmpty()) {
         qCWarning(lcCore) << "kept the damaged stage preferences aside as" << r.keptAsidePath;
         if (NoticeController* notice = GlobalStatics::targNoticeController)

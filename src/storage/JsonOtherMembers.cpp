@@ -27,8 +27,14 @@ class OtherMemberCopier
 public:
     explicit OtherMemberCopier(MemberNames known) : m_known(known) {}
 
-    bool Null() { return copy([](AsciiWriter& w) { return w.Null(); }); }
-    bool Bool(bool b) { return copy([b](AsciiWriter& w) { return w.Bool(b); }); }
+    bool Null()
+    {
+        return copy([](AsciiWriter& w) { return w.Null(); });
+    }
+    bool Bool(bool b)
+    {
+        return copy([b](AsciiWriter& w) { return w.Bool(b); });
+    }
     bool Int(int) { return true; }
     bool Uint(unsigned) { return true; }
     bool Int64(int64_t) { return true; }
@@ -56,10 +62,22 @@ public:
         }
         return !m_writer || m_writer->Key(s, n);
     }
-    bool StartObject() { return open([](AsciiWriter& w) { return w.StartObject(); }); }
-    bool EndObject(rapidjson::SizeType) { return close([](AsciiWriter& w) { return w.EndObject(); }); }
-    bool StartArray() { return open([](AsciiWriter& w) { return w.StartArray(); }); }
-    bool EndArray(rapidjson::SizeType) { return close([](AsciiWriter& w) { return w.EndArray(); }); }
+    bool StartObject()
+    {
+        return open([](AsciiWriter& w) { return w.StartObject(); });
+    }
+    bool EndObject(rapidjson::SizeType)
+    {
+        return close([](AsciiWriter& w) { return w.EndObject(); });
+    }
+    bool StartArray()
+    {
+        return open([](AsciiWriter& w) { return w.StartArray(); });
+    }
+    bool EndArray(rapidjson::SizeType)
+    {
+        return close([](AsciiWriter& w) { return w.EndArray(); });
+    }
 
     QList<std::pair<QString, QString>> members;
 
@@ -85,7 +103,8 @@ private:
     }
     void finishMember()
     {
-        members.emplace_back(m_name, QString::fromLatin1(m_buffer->GetString(), qsizetype(m_buffer->GetSize())));
+        members.emplace_back(m_name,
+                             QString::fromLatin1(m_buffer->GetString(), qsizetype(m_buffer->GetSize())));
         m_writer.reset();
         m_buffer.reset();
     }
@@ -105,7 +124,8 @@ QList<std::pair<QString, QString>> otherMembers(const QString& text, MemberNames
     const QByteArray utf8 = text.toUtf8();
     rapidjson::StringStream in(utf8.constData());
     rapidjson::GenericReader<Utf8, Utf8> reader;
-    if (reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(in, copier).IsError())
+    if (reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(in, copier)
+            .IsError())
         return {};
     return copier.members;
 }

@@ -9,9 +9,9 @@ StageKeyMap StageKeyMap::defaults()
 {
     StageKeyMap map;
     // A media key reaches Qt as play/pause on some systems and as play or pause on others.
-    map.m_keys[index(StageKeyAction::PlayPause)] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
-                                                    Qt::Key_MediaTogglePlayPause, Qt::Key_MediaPlay,
-                                                    Qt::Key_MediaPause};
+    map.m_keys[index(StageKeyAction::PlayPause)] = {Qt::Key_Space,     Qt::Key_Return,
+                                                    Qt::Key_Enter,     Qt::Key_MediaTogglePlayPause,
+                                                    Qt::Key_MediaPlay, Qt::Key_MediaPause};
     map.m_keys[index(StageKeyAction::NextSong)] = {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_MediaNext};
     map.m_keys[index(StageKeyAction::PrevSong)] = {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_MediaPrevious};
     map.m_keys[index(StageKeyAction::SkipList)] = {Qt::Key_S};

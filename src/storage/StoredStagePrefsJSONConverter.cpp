@@ -20,8 +20,7 @@ constexpr std::array<const char16_t*, kStageKeyActionCount> kKeyMembers = {
     u"stageKeyMapPlayPause", u"stageKeyMapNextSong", u"stageKeyMapPrevSong", u"stageKeyMapSkipList",
     u"stageKeyMapQuickSetlistView"};
 constexpr std::array<const char16_t*, kStageKeyActionCount + 1> kKnownMembers = {
-    kGuardMember,          kKeyMembers[0], kKeyMembers[1], kKeyMembers[2], kKeyMembers[3],
-    kKeyMembers[4]};
+    kGuardMember, kKeyMembers[0], kKeyMembers[1], kKeyMembers[2], kKeyMembers[3], kKeyMembers[4]};
 
 QMetaEnum keyEnum()
 {

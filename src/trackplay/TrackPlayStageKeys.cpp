@@ -3,8 +3,8 @@
 
 namespace quavolin {
 
-TrackPlayStageKeys::TrackPlayStageKeys(FrameClock& clock, TrackPlayStage& stage, const StoredStagePrefs& prefs,
-                                       QObject* parent)
+TrackPlayStageKeys::TrackPlayStageKeys(FrameClock& clock, TrackPlayStage& stage,
+                                       const StoredStagePrefs& prefs, QObject* parent)
     : QObject(parent), m_clock(clock), m_stage(stage), m_prefs(prefs)
 {
     m_frames = m_clock.subscribe([this](float) { step(); });

@@ -55,7 +55,8 @@ protected:
     QDBusConnection services = bus.connect(QStringLiteral("services"));
 };
 
-class ScreenSaverInhibitorTest : public ScreenSaverInhibitorFlow, public ::testing::WithParamInterface<ServicesCase>
+class ScreenSaverInhibitorTest : public ScreenSaverInhibitorFlow,
+                                 public ::testing::WithParamInterface<ServicesCase>
 {
 };
 
@@ -85,16 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, ScreenSaverInhibitorTest,
     ::testing::Values(
         ServicesCase{"ScreenSaver", {S::ScreenSaver}, S::ScreenSaver, {"Inhibit", "UnInhibit 1"}},
-        ServicesCase{"Portal",
-                     {S::Portal},
-                     S::Portal,
-                     {"Inhibit", "Close /org/freedesktop/portal/desktop/request/1"}},
-        ServicesCase{"GnomeSession", {S::GnomeSessionManager}, S::GnomeSessionManager, {"Inhibit", "Uninhibit 1"}},
+        ServicesCase{
+            "Portal", {S::Portal}, S::Portal, {"Inhibit", "Close /org/freedesktop/portal/desktop/request/1"}},
+        ServicesCase{
+            "GnomeSession", {S::GnomeSessionManager}, S::GnomeSessionManager, {"Inhibit", "Uninhibit 1"}},
         ServicesCase{"ScreenSaverBeforeTheOthers",
                      {S::GnomeSessionManager, S::Portal, S::ScreenSaver},
                      S::ScreenSaver,
                      {"Inhibit", "UnInhibit 1"}},
-        ServicesCase{"PortalBeforeGnome", {S::GnomeSessionManager, S::Portal}, S::Portal,
+        ServicesCase{"PortalBeforeGnome",
+                     {S::GnomeSessionManager, S::Portal},
+                     S::Portal,
                      {"Inhibit", "Close /org/freedesktop/portal/desktop/request/1"}},
         ServicesCase{"None", {}, std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,8 +8,8 @@
 #include "support/ScreenWindow.h"
 
 #include "core/GlobalStatics.h"
-#include "settings/AppSettModScene.h"
 #include "engine/FileHelpers.h"
+#include "settings/AppSettModScene.h"
 #include "storage/StoredStagePrefsFile.h"
 
 #include <QTest>
@@ -77,7 +77,8 @@ TEST_F(AppSettModStageKeysView, APressedKeyIsLearnedInPlaceOfTheDefaultsAndIsThe
 
     ASSERT_NO_FATAL_FAILURE(show());
     EXPECT_EQ(keysShown(kNextSong), "Space");
-    EXPECT_EQ(keysShown(int(StageKeyAction::PlayPause)), "Return, Enter, Toggle Media Play/Pause, Media Play, Media Pause")
+    EXPECT_EQ(keysShown(int(StageKeyAction::PlayPause)),
+              "Return, Enter, Toggle Media Play/Pause, Media Play, Media Pause")
         << "the play keys keep the rest";
 }
 

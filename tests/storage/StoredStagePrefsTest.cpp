@@ -24,12 +24,12 @@ TEST(StageKeyMapTest, EveryCommonPedalModeHasItsKeysAndNoKeyDoesTwoThings)
 {
     const StageKeyMap map = StageKeyMap::defaults();
     const std::pair<int, A> expected[] = {
-        {Qt::Key_Space, A::PlayPause},         {Qt::Key_Return, A::PlayPause},
-        {Qt::Key_Enter, A::PlayPause},         {Qt::Key_MediaTogglePlayPause, A::PlayPause},
-        {Qt::Key_MediaPlay, A::PlayPause},     {Qt::Key_PageDown, A::NextSong},
-        {Qt::Key_Right, A::NextSong},          {Qt::Key_MediaNext, A::NextSong},
-        {Qt::Key_PageUp, A::PrevSong},         {Qt::Key_Left, A::PrevSong},
-        {Qt::Key_MediaPrevious, A::PrevSong},  {Qt::Key_S, A::SkipList},
+        {Qt::Key_Space, A::PlayPause},        {Qt::Key_Return, A::PlayPause},
+        {Qt::Key_Enter, A::PlayPause},        {Qt::Key_MediaTogglePlayPause, A::PlayPause},
+        {Qt::Key_MediaPlay, A::PlayPause},    {Qt::Key_PageDown, A::NextSong},
+        {Qt::Key_Right, A::NextSong},         {Qt::Key_MediaNext, A::NextSong},
+        {Qt::Key_PageUp, A::PrevSong},        {Qt::Key_Left, A::PrevSong},
+        {Qt::Key_MediaPrevious, A::PrevSong}, {Qt::Key_S, A::SkipList},
         {Qt::Key_L, A::QuickSetlistView}};
     for (const auto& [key, action] : expected)
         EXPECT_EQ(map.actionOf(key), action) << StoredStagePrefsJSONConverter::keyName(key).toStdString();
@@ -106,11 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeysNotAList", R"({"stageKeyMapNextSong": "Key_B"})", true, kDefaultNext, true},
         ReadCase{"KeyOfTheWrongType", R"({"stageKeyMapNextSong": [7, "Key_B"]})", true, {Qt::Key_B}, true},
         // A key name from a later Qt is of no use here, and no damage.
-        ReadCase{"UnknownKeyName", R"({"stageKeyMapNextSong": ["Key_FromTheFuture", "Key_B"]})", true,
-                 {Qt::Key_B}, false},
+        ReadCase{"UnknownKeyName",
+                 R"({"stageKeyMapNextSong": ["Key_FromTheFuture", "Key_B"]})",
+                 true,
+                 {Qt::Key_B},
+                 false},
         // Another action's learned key is no longer NextSong's.
-        ReadCase{"KeyTakenByAnotherAction", R"({"stageKeyMapPlayPause": ["Key_Right"]})", true,
-                 {Qt::Key_PageDown, Qt::Key_MediaNext}, false}),
+        ReadCase{"KeyTakenByAnotherAction",
+                 R"({"stageKeyMapPlayPause": ["Key_Right"]})",
+                 true,
+                 {Qt::Key_PageDown, Qt::Key_MediaNext},
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredStagePrefsTest, MembersOfALaterVersionAreKeptOnWritingInTheirOrder)
@@ -132,8 +138,8 @@ TEST(StoredStagePrefsTest, MembersOfALaterVersionAreKeptOnWritingInTheirOrder)
 // back as it came, and that text reads and writes again unchanged.
 TEST(StoredStagePrefsTest, AMemberOfALaterVersionComesBackAsItCameHoweverDeepOrPrecise)
 {
-    const QString deep = QString("[").repeated(100000) + "1.10000000000000000000001e-300" +
-                         QString("]").repeated(100000);
+    const QString deep =
+        QString("[").repeated(100000) + "1.10000000000000000000001e-300" + QString("]").repeated(100000);
     const auto prefs = read(R"({"later": )" + deep + R"(, "big": 1e253, "zero": -0})");
     ASSERT_TRUE(prefs.has_value());
     ASSERT_EQ(prefs->otherMembers.size(), 3);

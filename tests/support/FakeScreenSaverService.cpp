@@ -29,8 +29,8 @@ FakeScreenSaverService::FakeScreenSaverService(QDBusConnection bus, ScreenSaverI
     : m_bus(std::move(bus))
 {
     std::tie(m_name, m_path) = nameAndPath(kind);
-    m_isRegistered = m_bus.registerVirtualObject(m_path, this, QDBusConnection::SubPath) &&
-                     m_bus.registerService(m_name);
+    m_isRegistered =
+        m_bus.registerVirtualObject(m_path, this, QDBusConnection::SubPath) && m_bus.registerService(m_name);
 }
 
 FakeScreenSaverService::~FakeScreenSaverService()
@@ -52,7 +52,8 @@ bool FakeScreenSaverService::handleMessage(const QDBusMessage& message, const QD
         calls << member;
         ++m_issued;
         if (message.path() == m_path && m_name.contains("portal"))
-            reply << QVariant::fromValue(QDBusObjectPath(m_path + QStringLiteral("/request/%1").arg(m_issued)));
+            reply << QVariant::fromValue(
+                QDBusObjectPath(m_path + QStringLiteral("/request/%1").arg(m_issued)));
         else
             reply << m_issued;
     } else if (member == "UnInhibit" || member == "Uninhibit") {

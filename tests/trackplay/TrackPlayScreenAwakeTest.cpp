@@ -41,7 +41,8 @@ protected:
         ASSERT_TRUE(fake.isRegistered());
         s.platform.screenSaver = &inhibitor;
         shown.screens.define(SceneNames::trackPlay(), TrackPlayScene::definition(s.clock, s.tags));
-        shown.screens.setNotAvailablePage(QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Shell/common/NotAvailablePage.qml")));
+        shown.screens.setNotAvailablePage(
+            QUrl(QStringLiteral("qrc:/qt/qml/Quavolin/Shell/common/NotAvailablePage.qml")));
         shown.nav.LoadInitScene(true);
         ASSERT_TRUE(shown.settle());
     }

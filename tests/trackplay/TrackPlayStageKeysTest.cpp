@@ -113,7 +113,8 @@ protected:
             return Went::Track2;
         if (there.calls == QStringList{"InitTrackLibrary"})
             return Went::Library;
-        ADD_FAILURE() << "went to " << there.scene.toStdString() << ": " << there.calls.join(", ").toStdString();
+        ADD_FAILURE() << "went to " << there.scene.toStdString() << ": "
+                      << there.calls.join(", ").toStdString();
         return Went::Nowhere;
     }
     [[nodiscard]] bool isBannerUp() const { return controller->stageKeys()->isBannerActive(); }
@@ -190,7 +191,8 @@ TEST_P(TrackPlayPedalKeys, DoesItsStageActionAndNeverPressesTheFocusedButton)
     const bool isPlaying = c.when == When::PlayingEarly || c.when == When::PlayingLate;
     tap(c.key);
     // While a track plays a song-changing key waits for its second press.
-    const bool changesSong = c.does == Does::BackToStart || c.does == Does::GoToTrack0 || c.does == Does::GoToTrack2;
+    const bool changesSong =
+        c.does == Does::BackToStart || c.does == Does::GoToTrack0 || c.does == Does::GoToTrack2;
     if (isPlaying && changesSong) {
         EXPECT_TRUE(isBannerUp());
         tap(c.key);
@@ -467,8 +469,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, StageKeyBannerView,
                          ::testing::Values(BannerStage{1280, 720, 0.5}, BannerStage{1280, 720, 2.0},
                                            BannerStage{720, 1280, 0.5}, BannerStage{720, 1280, 2.0}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-                                    "_" + std::to_string(int(info.param.scale * 100));
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height) + "_" +
+                                    std::to_string(int(info.param.scale * 100));
                          });
 
 } // namespace
