@@ -48,8 +48,9 @@ bool TrackPlayStageKeyFilter::eventFilter(QObject* watched, QEvent* event)
         !isOurFocus())
         return QQuickItem::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A key with Ctrl or Alt is a shortcut of the desktop's, never a pedal's.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // A pedal sends its keys bare: with Shift, Ctrl or Alt a key is the keyboard's, and goes to the
+    // focused control (Shift and an arrow move the focused play head).
+    if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     return type == QEvent::KeyPress ? m_keys->keyPressed(key->key(), key->isAutoRepeat())
                                     : m_keys->keyReleased(key->key(), key->isAutoRepeat());

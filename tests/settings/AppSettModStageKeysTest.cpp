@@ -49,6 +49,16 @@ protected:
         target->forceActiveFocus(Qt::TabFocusReason);
         screen.key(key);
     }
+    // The page scrolled to the card, saved as settings-<name>.png with QUAVOLIN_SCREENSHOT_DIR.
+    void screenshotCard(const QString& name)
+    {
+        QQuickItem* page = screen.item("settingsPage");
+        QQuickItem* card = screen.item("stageKeysCard");
+        const double y = card->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+        page->setProperty("contentY", std::min(y, page->property("contentHeight").toDouble() - page->height()));
+        screen.settle(100);
+        screen.screenshot(name);
+    }
     [[nodiscard]] StoredStagePrefs onDisk() const
     {
         return StoredStagePrefsFile::read(GlobalStatics::targPlatform->persistentDataPath()).prefs;
@@ -68,6 +78,7 @@ TEST_F(AppSettModStageKeysView, APressedKeyIsLearnedInPlaceOfTheDefaultsAndIsThe
     EXPECT_EQ(keysShown(kNextSong), "PgDown, Right, Media Next");
     keyOn("learnStageKey1", Qt::Key_Space);
     EXPECT_EQ(keysShown(kNextSong), "press the pedal to learn a key");
+    screenshotCard(QStringLiteral("stage-keys-learning"));
     // Space would press the focused Learn button again; here it is the pedal's key.
     screen.key(Qt::Key_Space);
     EXPECT_EQ(keysShown(kNextSong), "Space");

@@ -147,13 +147,6 @@ Item {
                     onClicked: root.controller.ResAppAndTutPopups()
                 }
             }
-            SettStageKeysCard {
-                objectName: "stageKeysCard"
-                u: root.u
-                keys: root.controller.stageKeys
-                Layout.preferredWidth: grid.columnWidth
-                Layout.fillHeight: true
-            }
             SettCard {
                 objectName: "noticesCard"
                 u: root.u
@@ -169,6 +162,14 @@ Item {
                     label: qsTr("View")
                     onClicked: root.controller.TrigThirdPartyInfoPopup()
                 }
+            }
+            SettStageKeysCard {
+                objectName: "stageKeysCard"
+                u: root.u
+                keys: root.controller.stageKeys
+                // Below the others: a card of its own, taking the whole row in landscape.
+                Layout.columnSpan: grid.columns
+                Layout.preferredWidth: grid.width
             }
         }
     }

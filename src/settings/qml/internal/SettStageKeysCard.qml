@@ -74,6 +74,7 @@ SettCard {
                 objectName: "learnStageKey" + row.index
                 text: row.isLearning ? qsTr("Cancel") : qsTr("Learn")
                 font.pixelSize: 5.6 * root.u
+                font.capitalization: Font.MixedCase
                 highlighted: row.isLearning
                 onClicked: row.isLearning ? root.keys.cancelLearning() : root.keys.startLearning(row.index)
                 // While learning, every key is the pedal's, before the button would take Space.
@@ -93,6 +94,7 @@ SettCard {
         objectName: "resetStageKeys"
         text: qsTr("Default keys")
         font.pixelSize: 5.6 * root.u
+        font.capitalization: Font.MixedCase
         flat: true
         onClicked: root.keys.resetKeys()
         Accessible.role: Accessible.Button
