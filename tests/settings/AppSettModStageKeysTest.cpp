@@ -55,7 +55,8 @@ protected:
         QQuickItem* page = screen.item("settingsPage");
         QQuickItem* card = screen.item("stageKeysCard");
         const double y = card->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF()).y();
-        page->setProperty("contentY", std::min(y, page->property("contentHeight").toDouble() - page->height()));
+        page->setProperty("contentY",
+                          std::min(y, page->property("contentHeight").toDouble() - page->height()));
         screen.settle(100);
         screen.screenshot(name);
     }
