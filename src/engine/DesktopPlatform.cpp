@@ -3,6 +3,10 @@
 
 #include "engine/EngineLog.h"
 
+#ifdef QUAVOLIN_SCREEN_SAVER_DBUS
+#include "engine/ScreenSaverInhibitor.h"
+#endif
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +22,22 @@ DesktopPlatform::DesktopPlatform(const QString& persistentDataPath, QObject* par
         qCWarning(lcEngine) << "Cannot create the data directory" << m_dataPath;
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &DesktopPlatform::onApplicationStateChanged);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::setScreenKeptAwake(bool awake)
+{
+#ifdef QUAVOLIN_SCREEN_SAVER_DBUS
+    if (!m_screenSaver)
+        m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus(),
+                                                               QGuiApplication::applicationName());
+    m_screenSaver->setInhibited(awake);
+#else
+    if (awake && !m_hasToldNoScreenAwake)
+        qCInfo(lcEngine) << "Keeping the screen awake is not available on this desktop";
+    m_hasToldNoScreenAwake = m_hasToldNoScreenAwake || awake;
+#endif
 }
 
 PlatformKind DesktopPlatform::kind() const

@@ -3,9 +3,12 @@
 
 #include "engine/Platform.h"
 
+#include <memory>
 #include <optional>
 
 namespace quavolin {
+
+class ScreenSaverInhibitor;
 
 // Windows, macOS and Linux desktops, through Qt.
 class DesktopPlatform final : public Platform
@@ -14,6 +17,7 @@ class DesktopPlatform final : public Platform
 public:
     // Creates the data directory if it does not exist yet.
     explicit DesktopPlatform(const QString& persistentDataPath, QObject* parent = nullptr);
+    ~DesktopPlatform() override;
 
     [[nodiscard]] PlatformKind kind() const override;
     [[nodiscard]] QString persistentDataPath() const override { return m_dataPath; }
@@ -37,12 +41,21 @@ public:
     [[nodiscard]] QString androidDocumentsPath() const override { return {}; }
     [[nodiscard]] int androidSystemVersion() const override { return 0; }
 
+protected:
+    // Through the session bus's screen-saver services on Linux; elsewhere not yet.
+    void setScreenKeptAwake(bool awake) override;
+
 private:
     void onApplicationStateChanged(Qt::ApplicationState state);
 
     QString m_dataPath;
     std::optional<ScreenOrientation> m_requestedOrientation;
     bool m_inForeground = true;
+#ifdef QUAVOLIN_SCREEN_SAVER_DBUS
+    std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
+#else
+    bool m_hasToldNoScreenAwake = false;
+#endif
 };
 
 } // namespace quavolin

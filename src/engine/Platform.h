@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -63,6 +64,19 @@ public:
 
     [[nodiscard]] virtual bool isInForeground() const = 0;
 
+    // The screen neither dims nor locks for as long as one hold is taken: a screen that hands
+    // over to one of its own kind takes the next hold before it drops its own.
+    void takeScreenAwakeHold()
+    {
+        if (m_screenAwakeHolds++ == 0)
+            setScreenKeptAwake(true);
+    }
+    void dropScreenAwakeHold()
+    {
+        if (m_screenAwakeHolds > 0 && --m_screenAwakeHolds == 0)
+            setScreenKeptAwake(false);
+    }
+
     // Android only; empty / 0 elsewhere.
     [[nodiscard]] virtual QString androidDocumentsPath() const = 0;
     [[nodiscard]] virtual int androidSystemVersion() const = 0;
@@ -70,6 +84,40 @@ public:
 signals:
     // The app went to the background (false) or came back (true).
     void foregroundChanged(bool inForeground);
+
+protected:
+    // Called when the first hold is taken and when the last is dropped.
+    virtual void setScreenKeptAwake(bool awake) = 0;
+
+private:
+    int m_screenAwakeHolds = 0;
+};
+
+// One hold of the screen kept awake, dropped at the latest when it goes; harmless once the
+// platform has gone.
+class ScreenAwakeHold
+{
+public:
+    ScreenAwakeHold() = default;
+    explicit ScreenAwakeHold(Platform* platform) : m_platform(platform)
+    {
+        if (m_platform)
+            m_platform->takeScreenAwakeHold();
+    }
+    ~ScreenAwakeHold() { drop(); }
+    ScreenAwakeHold(const ScreenAwakeHold&) = delete;
+    ScreenAwakeHold& operator=(const ScreenAwakeHold&) = delete;
+
+    void drop()
+    {
+        if (m_platform)
+            m_platform->dropScreenAwakeHold();
+        m_platform = nullptr;
+    }
+    [[nodiscard]] bool isHeld() const { return m_platform != nullptr; }
+
+private:
+    QPointer<Platform> m_platform;
 };
 
 } // namespace quavolin

@@ -49,6 +49,7 @@ void AppSettModSysController::InitAppSettMod()
     m_trackPlayScale.configure(base + s.currUserSpecMainUICanvScalFactOffsPlatSpecBaseTrackPlay,
                                s.currUserSpecMainUICanvScalFactOffsTrackPlay);
     emit sampleTrackChoiceChanged();
+    m_stageKeys.load();
     applyLayout();
     if (!m_isInitialized) {
         m_isInitialized = true;

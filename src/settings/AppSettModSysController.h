@@ -7,6 +7,7 @@
 #include "core/ScreenInitialisers.h"
 #include "engine/Tags.h"
 #include "settings/AppSettModScaleSlider.h"
+#include "settings/AppSettModStageKeys.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +34,7 @@ class AppSettModSysController : public QObject,
     Q_PROPERTY(bool shouldShowSampleTrack READ shouldShowSampleTrack NOTIFY sampleTrackChoiceChanged)
     Q_PROPERTY(
         bool isThirdPartyInfoPopupActive READ isThirdPartyInfoPopupActive NOTIFY thirdPartyInfoPopupChanged)
+    Q_PROPERTY(quavolin::AppSettModStageKeys* stageKeys READ stageKeys CONSTANT)
 
 public:
     struct Services
@@ -64,6 +66,7 @@ public:
     [[nodiscard]] AppSettModScaleSlider* trackPlayScale() { return &m_trackPlayScale; }
     [[nodiscard]] bool shouldShowSampleTrack() const;
     [[nodiscard]] bool isThirdPartyInfoPopupActive() const { return m_isThirdPartyInfoPopupActive; }
+    [[nodiscard]] AppSettModStageKeys* stageKeys() { return &m_stageKeys; }
 
 signals:
     void isInitializedChanged();
@@ -82,6 +85,7 @@ private:
     MainCanvasLink m_canvas;
     AppSettModScaleSlider m_appWideScale;
     AppSettModScaleSlider m_trackPlayScale;
+    AppSettModStageKeys m_stageKeys;
     bool m_isInitialized = false;
     bool m_isLeaving = false;
     bool m_shouldUseSmallUIVars = false;

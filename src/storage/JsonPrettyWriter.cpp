@@ -31,21 +31,16 @@ struct JsonPrettyWriter::Impl
     {
     }
 
-    template <typename F> void with(F&& f)
-    {
-        std::visit(f, writer);
-    }
+    template <typename F> void with(F&& f) { std::visit(f, writer); }
 
-    template <typename W> static void key(W& w, const char16_t* name)
-    {
-        w.Key(name);
-    }
+    template <typename W> static void key(W& w, const char16_t* name) { w.Key(name); }
 
     // A lone surrogate would make the transcoder stop mid-file; it becomes U+FFFD instead.
     template <typename W> static void text(W& w, const QString& s)
     {
         const QString valid = s.isValidUtf16() ? s : QString::fromUtf8(s.toUtf8());
-        w.String(reinterpret_cast<const char16_t*>(valid.utf16()), static_cast<rapidjson::SizeType>(valid.size()));
+        w.String(reinterpret_cast<const char16_t*>(valid.utf16()),
+                 static_cast<rapidjson::SizeType>(valid.size()));
     }
 
     // Shortest text that reads back as the same float; JSON has no infinity or NaN, so
@@ -115,6 +110,15 @@ void JsonPrettyWriter::integer(const char16_t* name, int value)
     m->with([&](auto& w) {
         Impl::key(w, name);
         w.Int(value);
+    });
+}
+
+void JsonPrettyWriter::raw(const QString& name, const QString& json)
+{
+    m->with([&](auto& w) {
+        w.Key(reinterpret_cast<const char16_t*>(name.utf16()), static_cast<rapidjson::SizeType>(name.size()));
+        w.RawValue(reinterpret_cast<const char16_t*>(json.utf16()), static_cast<size_t>(json.size()),
+                   rapidjson::kObjectType);
     });
 }
 

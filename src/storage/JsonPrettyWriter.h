@@ -23,6 +23,8 @@ public:
     void floats(const char16_t* name, const QList<float>& values);
     void number(const char16_t* name, float value);
     void integer(const char16_t* name, int value);
+    // A member whose value is already JSON text in ASCII (one valid value), written as it stands.
+    void raw(const QString& name, const QString& json);
 
     // Closes the object and returns the text.
     [[nodiscard]] QByteArray finish();

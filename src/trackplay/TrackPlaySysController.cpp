@@ -9,6 +9,7 @@
 #include "core/NoticeController.h"
 #include "core/SampleTrackAudio.h"
 #include "core/SceneChangeController.h"
+#include "core/StagePrefsAccess.h"
 #include "engine/FileHelpers.h"
 #include "engine/UiCanvas.h"
 #include "storage/StoredDataPaths.h"
@@ -61,7 +62,9 @@ bool isMissingTrack(const QString& audioPath)
 } // namespace
 
 TrackPlaySysController::TrackPlaySysController(Services services, QObject* parent)
-    : QObject(parent), m_s(std::move(services))
+    : QObject(parent), m_s(std::move(services)),
+      m_stageKeys(*m_s.clock, *this, StagePrefsAccess::read().prefs),
+      m_screenAwake(GlobalStatics::targPlatform)
 {
     // The layout watcher sets this screen's factor (base, platform and user offsets) only after
     // the screen is made, so the stage follows the canvas rather than reading the settings.
@@ -481,6 +484,9 @@ void TrackPlaySysController::navigate(SceneChangeContNewSceneDirective directive
     if (m_isLeaving || !nav)
         return;
     m_isLeaving = true;
+    // The next track takes its own hold before this screen goes and drops this one.
+    if (screen != A::TrackPlay)
+        m_screenAwake.drop();
     nav->SetNextSceneChangeDirective(directive, m_currSpecTrackLibEntInf, track);
     nav->ChangeScene(screen);
 }
@@ -531,6 +537,93 @@ void TrackPlaySysController::failAndGoBack(const QString& title, const QString& 
     if (NoticeController* notice = GlobalStatics::targNoticeController)
         notice->show(title, text);
     GenGoBackToTrackLib();
+}
+
+// ---- Stage keys ----------------------------------------------------------------------------
+
+TrackPlayStageMove TrackPlaySysController::stageMove(int action) const
+{
+    using K = TrackPlayStageMove::Kind;
+    if (m_isLeaving)
+        return {};
+    // Also while the track loads: the way out is open before anything else is.
+    if (action == TrackPlayStageKeys::kLeave)
+        return {K::Leave, m_isPlaying, m_isPlayingEdPrevTrack ? tr("the editor") : tr("the library")};
+    if (!m_isInitialized)
+        return {};
+    const int next = m_currTrackArrIndIfIsIncInPlaylist + 1;
+    switch (static_cast<StageKeyAction>(action)) {
+    case StageKeyAction::PlayPause:
+        if (!m_hasTrigInitPlay)
+            return {K::StartPlay};
+        return m_isInTrackEndState ? TrackPlayStageMove{} : TrackPlayStageMove{K::TogglePause};
+    case StageKeyAction::NextSong:
+        if (!m_isIncInPlaylist || next >= playlistTrackCount())
+            return {};
+        return {K::NextSong, m_isPlaying, m_nextTrackText};
+    case StageKeyAction::PrevSong:
+        return prevSongMove();
+    case StageKeyAction::SkipList:
+        return m_isIncInPlaylist ? TrackPlayStageMove{K::OpenSkipList} : TrackPlayStageMove{};
+    case StageKeyAction::QuickSetlistView:
+        return m_isIncInPlaylist ? TrackPlayStageMove{K::OpenSetlistView} : TrackPlayStageMove{};
+    }
+    return {};
+}
+
+// As a music player's previous button: a song that has played a little goes back to its start,
+// else the setlist's previous song comes, and the first song starts again.
+TrackPlayStageMove TrackPlaySysController::prevSongMove() const
+{
+    using K = TrackPlayStageMove::Kind;
+    const bool isUnderWay = m_hasTrigInitPlay && !m_isInTrackEndState;
+    const TrackPlayStageMove toStart{K::BackToStart, m_isPlaying, tr("the start of %1").arg(m_trackName)};
+    if (isUnderWay && player()->time() > kBackToStartAfter)
+        return toStart;
+    const int prev = m_currTrackArrIndIfIsIncInPlaylist - 1;
+    if (m_isIncInPlaylist && prev >= 0) {
+        const QString& path = m_currSpecTrackLibraryPlaylistConfig.targTrackFileLocPaths[prev];
+        return {K::PrevSong, m_isPlaying, trackNameOf(readTrackConfigFile(path), path)};
+    }
+    return isUnderWay ? toStart : TrackPlayStageMove{};
+}
+
+void TrackPlaySysController::doStageMove(const TrackPlayStageMove& move)
+{
+    using K = TrackPlayStageMove::Kind;
+    const int current = m_currTrackArrIndIfIsIncInPlaylist;
+    switch (move.kind) {
+    case K::None:
+        return;
+    case K::StartPlay:
+        return TrigInitTrackPlay();
+    case K::TogglePause:
+        return TrigTrackPlayPauseTogg();
+    case K::NextSong:
+        return m_isInTrackEndState ? EndOfTrackGoToNextPlaylistTrack() : SkipToSpecPlaylistTrack(current + 1);
+    case K::PrevSong:
+        return SkipToSpecPlaylistTrack(current - 1);
+    case K::BackToStart:
+        return backToStart();
+    case K::OpenSkipList:
+        return TrigSkipTrackSetlistPopup();
+    case K::OpenSetlistView:
+        return TrigQuickSetlistViewPopup();
+    case K::Leave:
+        return TopBarGoBack();
+    }
+}
+
+// As a scrub to 0: playing, the cues start over at once; paused, when play resumes.
+void TrackPlaySysController::backToStart()
+{
+    player()->setTime(0.f);
+    if (m_isPlaying) {
+        m_cue.resetAfterScrub(0.f);
+        return;
+    }
+    m_cue.showScrubProgress(0.f);
+    set(m_isPendingPostScrubReset, true, &TrackPlaySysController::isPendingPostScrubResetChanged);
 }
 
 // ---- Background and foreground -------------------------------------------------------------

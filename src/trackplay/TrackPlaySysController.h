@@ -5,6 +5,7 @@
 #include "core/SceneChangeContTypes.h"
 #include "core/ScreenInitialisers.h"
 #include "engine/FrameClock.h"
+#include "engine/Platform.h"
 #include "engine/Routine.h"
 #include "engine/Tags.h"
 #include "storage/TrackLibraryEntryInfo.h"
@@ -13,6 +14,8 @@
 #include "trackplay/TrackPlayCueEngine.h"
 #include "trackplay/TrackPlayScrubPlayHeadCont.h"
 #include "trackplay/TrackPlaySetlistPicker.h"
+#include "trackplay/TrackPlayStageKeys.h"
+#include "trackplay/TrackPlayStageMove.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -26,8 +29,9 @@ class UiCanvas;
 // The track play screen: loads a track (alone, as the editor's preview, the built-in sample or
 // one of a setlist), builds its cues, waits on the start panel, follows the audio once per
 // frame through its cue engine, lets the performer pause and scrub, and at the end of the
-// track offers what comes next.
-class TrackPlaySysController : public QObject, public TrackPlayInitialisers
+// track offers what comes next. The screen stays awake for as long as it is open, and a pedal
+// works it through its stage keys.
+class TrackPlaySysController : public QObject, public TrackPlayInitialisers, private TrackPlayStage
 {
     Q_OBJECT
     QML_ELEMENT
@@ -66,6 +70,7 @@ class TrackPlaySysController : public QObject, public TrackPlayInitialisers
     Q_PROPERTY(quavolin::TrackPlayScrubPlayHeadCont* targTrackPlayScrubPlayHeadCont READ playHead CONSTANT)
     Q_PROPERTY(quavolin::TrackPlaySetlistPicker* skipTrackList READ skipTrackList CONSTANT)
     Q_PROPERTY(quavolin::TrackPlaySetlistPicker* quickSetlistView READ quickSetlistView CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayStageKeys* stageKeys READ stageKeys CONSTANT)
 
 public:
     struct Services
@@ -79,6 +84,8 @@ public:
     static constexpr const char* kEndOfPlaylistText = "End Of Playlist";
     // The top bar shows the track's name this long after the build.
     static constexpr float kTopBarNameDelay = 0.1f;
+    // Past this time in a song, the previous-song key goes back to its start.
+    static constexpr float kBackToStartAfter = 3.f;
 
     explicit TrackPlaySysController(Services services, QObject* parent = nullptr);
     ~TrackPlaySysController() override;
@@ -139,6 +146,7 @@ public:
     [[nodiscard]] TrackPlayScrubPlayHeadCont* playHead() { return &m_playHead; }
     [[nodiscard]] TrackPlaySetlistPicker* skipTrackList() { return &m_skipTrackList; }
     [[nodiscard]] TrackPlaySetlistPicker* quickSetlistView() { return &m_quickSetlistView; }
+    [[nodiscard]] TrackPlayStageKeys* stageKeys() { return &m_stageKeys; }
 
     [[nodiscard]] const TrackPlayConfig& currSpecTrackPlayConfig() const { return m_currSpecTrackPlayConfig; }
     [[nodiscard]] const std::optional<TrackPlayConfig>& currNextSpecTrackPlayConfigIfYesPlaylist() const
@@ -208,6 +216,12 @@ private:
 
     [[nodiscard]] AudioPlayer* player() const;
 
+    [[nodiscard]] TrackPlayStageMove stageMove(int action) const override;
+    void doStageMove(const TrackPlayStageMove& move) override;
+    [[nodiscard]] bool takesStageKeys() const override { return !m_isInSkipTrackPlaylistMode; }
+    [[nodiscard]] TrackPlayStageMove prevSongMove() const;
+    void backToStart();
+
     Services m_s;
     FrameClock::Subscription m_frames;
     Routine m_routine;
@@ -251,6 +265,8 @@ private:
     TrackPlayScrubPlayHeadCont m_playHead;
     TrackPlaySetlistPicker m_skipTrackList;
     TrackPlaySetlistPicker m_quickSetlistView;
+    TrackPlayStageKeys m_stageKeys;
+    ScreenAwakeHold m_screenAwake;
 };
 
 } // namespace quavolin

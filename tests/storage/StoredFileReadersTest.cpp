@@ -3,6 +3,7 @@
 // object, and it survives any bytes at all.
 #include "QtPrinters.h"
 #include "storage/StoredAppSettingsRuntimeRepJSONConverter.h"
+#include "storage/StoredStagePrefsJSONConverter.h"
 #include "storage/StoredTrackLibJSONConverter.h"
 #include "storage/TrackLibraryPlaylistJSONConfConverter.h"
 #include "storage/TrackPlayJSONConfConverter.h"
@@ -109,6 +110,15 @@ QString indexSample()
     return writeIndex(rep, true);
 }
 
+QString stagePrefsSample()
+{
+    StoredStagePrefs p;
+    p.isStageKeyGuardOn = false;
+    p.stageKeyMap.learnKey(StageKeyAction::NextSong, Qt::Key_B);
+    p.otherMembers = {{"laterMember", R"({"a":[1,2,"\u00e9"]})"}};
+    return QString::fromUtf8(StoredStagePrefsJSONConverter::ToJSON(p));
+}
+
 const Reader kReaders[] = {
     {"TrackConfig",
      [](const QString& t, StoredFileReadReport* r) {
@@ -135,6 +145,13 @@ const Reader kReaders[] = {
          return rewrite(StoredTrackLibJSONConverter::FromJSON(t, r), &writeIndex);
      },
      indexSample},
+    {"StagePrefs",
+     [](const QString& t, StoredFileReadReport* r) -> std::optional<QString> {
+         const auto prefs = StoredStagePrefsJSONConverter::FromJSON(t, r);
+         return prefs ? std::optional(QString::fromUtf8(StoredStagePrefsJSONConverter::ToJSON(*prefs)))
+                      : std::nullopt;
+     },
+     stagePrefsSample},
 };
 
 // ---- text that is not one JSON object ----

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ConfigurablePlatform.h"
 
+#include "engine/ScreenSaverInhibitor.h"
+
 namespace quavolin {
 
 void ConfigurablePlatform::setForeground(bool inForeground)
@@ -9,6 +11,13 @@ void ConfigurablePlatform::setForeground(bool inForeground)
         return;
     m_inForeground = inForeground;
     emit foregroundChanged(inForeground);
+}
+
+void ConfigurablePlatform::setScreenKeptAwake(bool awake)
+{
+    screenAwakeRequests << (awake ? QStringLiteral("awake") : QStringLiteral("released"));
+    if (screenSaver)
+        screenSaver->setInhibited(awake);
 }
 
 namespace {

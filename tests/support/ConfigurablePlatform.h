@@ -7,6 +7,8 @@
 
 namespace quavolin {
 
+class ScreenSaverInhibitor;
+
 // A Platform whose answers a test sets directly, so device-only rules run on simulated screens.
 class ConfigurablePlatform final : public Platform
 {
@@ -28,6 +30,10 @@ public:
     // "LandscapeLeft", "AutoRotation", ...
     QStringList orientationRequests;
     QStringList openedUrls;
+    // "awake" and "released", in the order the platform was told.
+    QStringList screenAwakeRequests;
+    // Told as well when set, as the desktop tells its session bus.
+    ScreenSaverInhibitor* screenSaver = nullptr;
     bool openUrlSucceeds = true;
     QString documentsPath;
     int systemVersion = 0;
@@ -49,6 +55,9 @@ public:
     [[nodiscard]] bool isInForeground() const override { return m_inForeground; }
     [[nodiscard]] QString androidDocumentsPath() const override { return documentsPath; }
     [[nodiscard]] int androidSystemVersion() const override { return systemVersion; }
+
+protected:
+    void setScreenKeptAwake(bool awake) override;
 
 private:
     bool m_inForeground = true;

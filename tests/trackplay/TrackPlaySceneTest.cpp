@@ -289,8 +289,10 @@ TEST_P(TrackPlaySceneView, ATapADragOrAnArrowKeyOnTheTimelineTakesThePlayHeadThe
     EXPECT_NEAR(controller->cue()->progress(), 0.75f, 0.01f);
     EXPECT_FALSE(controller->isPlaying()) << "the track stays paused after a drag";
 
+    // A bare arrow is a pedal's, and changes the song; with Shift it is the keyboard's.
     item("scrubArea")->forceActiveFocus();
-    screen.key(Qt::Key_Left);
+    QTest::keyClick(screen.root()->window(), Qt::Key_Left, Qt::ShiftModifier);
+    s.step();
     s.step();
     EXPECT_NEAR(s.player().time(), 0.75f * length - 5.f, tolerance) << "an arrow key moves five seconds";
 

@@ -163,6 +163,14 @@ Item {
                     onClicked: root.controller.TrigThirdPartyInfoPopup()
                 }
             }
+            SettStageKeysCard {
+                objectName: "stageKeysCard"
+                u: root.u
+                keys: root.controller.stageKeys
+                // Below the others: a card of its own, taking the whole row in landscape.
+                Layout.columnSpan: grid.columns
+                Layout.preferredWidth: grid.width
+            }
         }
     }
 

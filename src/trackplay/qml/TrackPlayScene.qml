@@ -25,6 +25,11 @@ Item {
         color: Theme.background
     }
 
+    // A pedal's keys, before whatever control has the focus.
+    TrackPlayStageKeyFilter {
+        keys: root.controller.stageKeys
+    }
+
     TopBar {
         id: topBar
         u: root.barU
@@ -119,6 +124,13 @@ Item {
         marksCurrentTrack: true
         onConfirmed: root.controller.SkipToChosenPlaylistTrack()
         onCancelled: root.controller.CancelQuickSetlistViewPopup()
+    }
+    // Above the popups: a guarded key is pressed over any of them.
+    StageKeyBanner {
+        u: root.u
+        keys: root.controller.stageKeys
+        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: 4 * root.u }
+        z: 1
     }
     LoadingPanel {
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }

@@ -33,7 +33,9 @@ Rectangle {
         glyph: "‹"
         text: root.controller.isPlayingEdPrevTrack ? qsTr("Editor") : qsTr("Library")
         anchors { left: parent.left; leftMargin: 4 * root.u; verticalCenter: parent.verticalCenter }
-        onClicked: root.controller.TopBarGoBack()
+        // While a song plays, a second tap or a hold: one tap by mistake must not end it.
+        onClicked: root.controller.stageKeys.leaveTapped()
+        onPressAndHold: root.controller.stageKeys.leaveHeld()
     }
 
     Column {
