@@ -19,13 +19,11 @@ FocusScope {
     required property string timeDispText
     // Roles and names that come with the keyboard timing and the narrow menu.
     required property var model
-    readonly property bool isSelected: controller.selectedLyricRowId !== undefined
-                                       && controller.selectedLyricRowId === rowId
+    readonly property bool isSelected: controller.selectedLyricRowId === rowId
     readonly property bool isExpanded: narrow && model.expandBoxIsActive === true
 
     function select() {
-        if (typeof controller.SelectLyricRow === "function")
-            controller.SelectLyricRow(rowId);
+        controller.SelectLyricRow(rowId);
     }
 
     objectName: "lyricRow" + index
@@ -155,7 +153,6 @@ FocusScope {
             id: expand
             objectName: "expandButtonSmallWidVar"
             visible: row.narrow
-            enabled: typeof row.controller.ToggleExpandSmallWidVarLyrEntryMenu === "function"
             u: row.u
             quiet: true
             glyph: row.isExpanded ? "\u25B4" : "\u22EF"
