@@ -218,7 +218,10 @@ Item {
                 color: lyricDoc.path === "" ? Theme.textSecondary : Theme.text
                 font.pixelSize: 6 * root.u
                 font.italic: lyricDoc.path === ""
-                elide: Text.ElideMiddle
+                // A file's name keeps its start and its extension; the note that none is chosen
+                // wraps rather than lose its middle.
+                wrapMode: lyricDoc.path === "" ? Text.Wrap : Text.NoWrap
+                elide: lyricDoc.path === "" ? Text.ElideNone : Text.ElideMiddle
             }
         }
         Text {
