@@ -33,18 +33,9 @@ void QuickViewRebuild(benchmark::State& state)
     const int scale = int(state.range(0));
     GlobalStatics::mainColorSchemeSet = ColorSchemeSet::builtIn();
     GlobalStatics::SetCurrColorScheme(QStringLiteral("StandardDark"));
-    // A silent clip of the track's length in the editor's player: only its length matters.
     AudioMixer mixer(48000);
     AudioPlaySysController players(mixer);
     GlobalStatics::targAudioPlaySysController = &players;
-    constexpr int rate = 100;
-    const auto frames = qint64(bench::kTrackLength) * rate;
-    auto clip = std::make_shared<AudioClip>(rate, 1, frames);
-    std::fill_n(clip->writableFrame(0), frames, 0.f);
-    clip->publishDecoded(frames);
-    clip->finishDecoding();
-    players.SetTrackPlayConfEdAudSrc(std::move(clip));
-
     FrameClock clock;
     Tags tags;
     TrackPlayConfEdSysController editor({&clock, &tags, QString()});
@@ -54,6 +45,15 @@ void QuickViewRebuild(benchmark::State& state)
     entry.trackTypeTrackQVTCContent =
         TrackPlayJSONConfConverter::GetJSONFormStringFromTrackPlayConfig(bench::trackConfig(scale), false);
     editor.InitTrackPlayConfEd(entry);
+    // Opening empties the editor's player for the track's own audio; with no loader here, a
+    // silent clip of the track's length stands in for it: only its length matters.
+    constexpr int rate = 100;
+    const auto frames = qint64(bench::kTrackLength) * rate;
+    auto clip = std::make_shared<AudioClip>(rate, 1, frames);
+    std::fill_n(clip->writableFrame(0), frames, 0.f);
+    clip->publishDecoded(frames);
+    clip->finishDecoding();
+    players.SetTrackPlayConfEdAudSrc(std::move(clip));
     clock.step(1.f / 60);
     if (editor.quickViewMarks().lyrics.size() != bench::kLyricLines * scale) {
         state.SkipWithError("the editor did not open the track");

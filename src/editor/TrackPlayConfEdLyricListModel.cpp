@@ -36,27 +36,6 @@ QHash<int, QByteArray> TrackPlayConfEdLyricListModel::roleNames() const
             {ExpandBoxIsActiveRole, "expandBoxIsActive"}};
 }
 
-bool TrackPlayConfEdLyricListModel::ToggleExpandBox(int id)
-{
-    if (indexOfId(id) < 0)
-        return false;
-    SetExpandBoxIsActive(id, !expandBoxIsActive(id));
-    return true;
-}
-
-void TrackPlayConfEdLyricListModel::SetExpandBoxIsActive(int id, bool input)
-{
-    const qsizetype at = indexOfId(id);
-    if (at < 0 || expandBoxIsActive(id) == input)
-        return;
-    if (input)
-        m_expandBoxActiveIds.insert(id);
-    else
-        m_expandBoxActiveIds.remove(id);
-    const QModelIndex changed = index(int(at));
-    emit dataChanged(changed, changed, {ExpandBoxIsActiveRole});
-}
-
 QList<TracPlLyrEdListRep> TrackPlayConfEdLyricListModel::FromConfig(const TrackPlayConfig& config)
 {
     QList<TracPlLyrEdListRep> rows;

@@ -4,7 +4,6 @@
 #include "editor/TrackPlayConfEdRowListModel.h"
 #include "storage/TrackPlayConfig.h"
 
-#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,19 +39,10 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // The narrow row's menu. A row's menu is its own: it stays as it is while others open.
-    [[nodiscard]] bool expandBoxIsActive(int id) const { return m_expandBoxActiveIds.contains(id); }
-    bool ToggleExpandBox(int id);
-    void SetExpandBoxIsActive(int id, bool input);
-
     // One row per lyric line; the reader has made sure each line has its time.
     [[nodiscard]] static QList<TracPlLyrEdListRep> FromConfig(const TrackPlayConfig& config);
     // The lyric arrays in row order; a time that is not one is saved as 0.
     void WriteTo(TrackPlayConfig& config) const;
-
-private:
-    // View state, not part of the row: nothing of it is saved.
-    QSet<int> m_expandBoxActiveIds;
 };
 
 } // namespace quavolin

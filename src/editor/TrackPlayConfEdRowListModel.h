@@ -3,6 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 
 namespace quavolin {
 
@@ -157,6 +158,36 @@ public:
         return true;
     }
 
+    // The narrow row's menu, view state that is never saved. A row's menu is its own: it stays
+    // as it is while others open.
+    [[nodiscard]] bool expandBoxIsActive(int id) const { return m_expandBoxActiveIds.contains(id); }
+    bool ToggleExpandBox(int id)
+    {
+        if (indexOfId(id) < 0)
+            return false;
+        SetExpandBoxIsActive(id, !expandBoxIsActive(id));
+        return true;
+    }
+    void SetExpandBoxIsActive(int id, bool input)
+    {
+        const int at = indexOfId(id);
+        if (at < 0 || expandBoxIsActive(id) == input)
+            return;
+        if (input)
+            m_expandBoxActiveIds.insert(id);
+        else
+            m_expandBoxActiveIds.remove(id);
+        emit dataChanged(index(at), index(at));
+    }
+    // A layout change closes every menu: the rows it opened on are gone.
+    void CloseAllExpandBoxes()
+    {
+        if (m_expandBoxActiveIds.isEmpty())
+            return;
+        m_expandBoxActiveIds.clear();
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
+
 protected:
     [[nodiscard]] const Row* rowAt(const QModelIndex& index) const
     {
@@ -171,6 +202,7 @@ protected:
 
 private:
     TrackPlayConfEdRowStore<Row> m_store;
+    QSet<int> m_expandBoxActiveIds;
 };
 
 } // namespace quavolin

@@ -94,6 +94,8 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
     m_canvas.follow(m_s.tags, this, &TrackPlayConfEdSysController::layoutChanged);
     connect(&m_pendChord, &TrackPlayConfEdPendChord::changed, this,
             &TrackPlayConfEdSysController::pendingChordChanged);
+    connect(&m_pendLyric, &TrackPlayConfEdPendLyric::changed, this,
+            &TrackPlayConfEdSysController::pendingLyricChanged);
     connect(&m_popups, &TrackPlayConfEdContexPopups::opened, &m_explRoutes,
             &TrackPlayConfEdExplRoutes::OfferOnPopupOpened);
     connect(&m_keyTiming, &TrackPlayConfEdKeyTiming::selectedLyricRowChanged, this,
@@ -178,8 +180,11 @@ void TrackPlayConfEdSysController::open(const TrackLibraryEntryInfo& input)
 
 void TrackPlayConfEdSysController::RespUIContChanDir(RespUIContEventType input)
 {
+    // Every kind of event: a device sends only rotations, and a rotation turns the canvas too.
     Q_UNUSED(input)
     applyLayout();
+    // The rows may have changed variant under their open menus.
+    m_lyricRows.CloseAllExpandBoxes();
     m_timEvRows.closeAllExpandBoxes();
     // The strip a drag was measured on has moved.
     m_drag.CancelAll();
@@ -346,92 +351,34 @@ void TrackPlayConfEdSysController::RemTargTracLibBackThumbFilePathProp()
 
 void TrackPlayConfEdSysController::AddNewPendingLyricEntry()
 {
-    if (!canAct())
-        return;
     // A line dropped on the transport comes with the time it was dropped at.
-    const QString dropped = m_drag.TakeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics).start;
-    m_isPendingNewLyric = true;
-    m_pendNewLyricIsEditBool = false;
-    m_pendNewLyricIsEditRowId = 0;
-    m_currPendLyricText = QStringLiteral("...");
-    m_currPendLyricTrigTime = 0.f;
-    m_currPendLyricTrigTimeText = QStringLiteral("0");
-    if (!dropped.isEmpty())
-        SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, dropped, true);
-    m_lyricImport.Start(dropped);
-    emit pendingLyricChanged();
-    RemoveContexPopup();
-    TrigContexPopup(Popup::AddNewLyric);
+    if (canAct())
+        m_pendLyric.AddNew(m_drag.TakeDrop(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics).start);
 }
 
 void TrackPlayConfEdSysController::SetCurrPendLyricEntryValue(
     TrackPlayConfEdPendNewLyrEntValSetType typeinput, const QString& stringinput, bool shouldupdateuiinp)
 {
-    if (!m_isPendingNewLyric)
-        return;
-    if (typeinput == TrackPlayConfEdPendNewLyrEntValSetType::LyricText) {
-        m_currPendLyricText = stringinput;
-    } else {
-        const QString text = stringinput.isEmpty() ? QStringLiteral("0") : stringinput;
-        if (const std::optional<float> t = TrackPlayConfEdTimeText::read(text, 0.f))
-            m_currPendLyricTrigTime = *t;
-        // A refused text gives the field back the time that is kept, so what OK adds is shown.
-        if (shouldupdateuiinp)
-            m_currPendLyricTrigTimeText = TrackPlayConfEdTimeText::read(text, 0.f)
-                                              ? text
-                                              : TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime);
-    }
-    emit pendingLyricChanged();
+    m_pendLyric.SetValue(typeinput, stringinput, shouldupdateuiinp);
 }
 
 void TrackPlayConfEdSysController::SubmitPendingLyricEntry()
 {
-    if (!m_isPendingNewLyric || !canAct())
+    if (!canAct() || !m_pendLyric.Submit())
         return;
-    const TracPlLyrEdListRep row{m_currPendLyricText,
-                                 TrackPlayConfEdTimeText::write(m_currPendLyricTrigTime)};
-    if (m_lyricImport.currPendLyricIsFromFile() && !m_pendNewLyricIsEditBool) {
-        // A document that cannot be taken leaves the popup open for another one.
-        std::optional<QList<TracPlLyrEdListRep>> rows = m_lyricImport.ReadRows();
-        if (!rows)
-            return;
-        m_lyricRows.appendAll(std::move(*rows));
-    } else if (m_pendNewLyricIsEditBool) {
-        // An edited row deleted meanwhile is not brought back.
-        m_lyricRows.update(m_pendNewLyricIsEditRowId, row);
-    } else {
-        m_lyricRows.append(row);
-    }
     MadeChange();
-    CancelNewPendingLyricEntry();
     m_explRoutes.OfferOnEntrySubmitted(TrackPlayConfEdUISectChoiType::Lyrics);
 }
 
 void TrackPlayConfEdSysController::CancelNewPendingLyricEntry()
 {
-    m_isPendingNewLyric = false;
-    m_pendNewLyricIsEditBool = false;
-    m_pendNewLyricIsEditRowId = 0;
-    m_lyricImport.Clear();
-    emit pendingLyricChanged();
-    RemoveContexPopup();
+    m_pendLyric.Cancel();
 }
 
 void TrackPlayConfEdSysController::EditExistingLyricEntry(int rowId)
 {
-    const TracPlLyrEdListRep* row = m_lyricRows.find(rowId);
-    if (!canAct() || !row)
-        return;
-    const TracPlLyrEdListRep edited = *row;
-    m_isPendingNewLyric = true;
-    m_pendNewLyricIsEditBool = true;
-    m_pendNewLyricIsEditRowId = rowId;
-    m_lyricImport.Clear();
-    SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricText, edited.lyricText, true);
-    SetCurrPendLyricEntryValue(TrackPlayConfEdPendNewLyrEntValSetType::LyricTrigTime, edited.lyricTrigTime,
-                               true);
-    RemoveContexPopup();
-    TrigContexPopup(Popup::EditLyric);
+    if (canAct())
+        m_pendLyric.EditExisting(rowId);
 }
 
 void TrackPlayConfEdSysController::RemoveLyricEntry(int rowId)
@@ -457,51 +404,35 @@ void TrackPlayConfEdSysController::ChanLyrTrigTimeFromRecTimeBut(int rowId)
 
 void TrackPlayConfEdSysController::SetCurrPendLyrIsFileStatus(bool input)
 {
-    if (!m_isPendingNewLyric)
-        return;
-    m_lyricImport.SetCurrPendLyrIsFileStatus(input);
-    emit pendingLyricChanged();
+    m_pendLyric.SetCurrPendLyrIsFileStatus(input);
 }
 
 void TrackPlayConfEdSysController::ChangePendLyrPopToAppNextStep()
 {
-    if (!m_isPendingNewLyric || !canAct())
-        return;
-    RemoveContexPopup();
-    TrigContexPopup(m_lyricImport.currPendLyricIsFromFile() ? Popup::AddNewLyricFromDoc
-                                                            : Popup::AddNewLyricIndLine);
+    if (canAct())
+        m_pendLyric.ChangePendLyrPopToAppNextStep();
 }
 
 void TrackPlayConfEdSysController::TrigFileChoiForNewLyricFromDoc()
 {
-    if (m_isPendingNewLyric && m_lyricImport.currPendLyricIsFromFile())
+    if (m_pendLyric.isPendingNewLyric() && m_pendLyric.doc().currPendLyricIsFromFile())
         openFileChoi(ContexFileChoiContTargFileType::TextOnlyTXT,
                      ContexFileChoiContTargFileDest::TrackPlayConfEdLyrics);
 }
 
-// A delivery after the addition ended belongs to no addition.
 void TrackPlayConfEdSysController::SetFileBasedPendLyrFilePath(const QString& input)
 {
-    if (!m_isPendingNewLyric)
-        return;
-    m_lyricImport.SetFileBasedPendLyrFilePath(input);
-    emit pendingLyricChanged();
+    m_pendLyric.SetFileBasedPendLyrFilePath(input);
 }
 
 void TrackPlayConfEdSysController::SetPendLyricDocStartTimeText(const QString& input)
 {
-    if (!m_isPendingNewLyric)
-        return;
-    m_lyricImport.SetPendLyricDocStartTimeText(input);
-    emit pendingLyricChanged();
+    m_pendLyric.SetPendLyricDocStartTimeText(input);
 }
 
 void TrackPlayConfEdSysController::SetPendLyricDocSpacingText(const QString& input)
 {
-    if (!m_isPendingNewLyric)
-        return;
-    m_lyricImport.SetPendLyricDocSpacingText(input);
-    emit pendingLyricChanged();
+    m_pendLyric.SetPendLyricDocSpacingText(input);
 }
 
 void TrackPlayConfEdSysController::ToggleExpandSmallWidVarLyrEntryMenu(int rowId)
@@ -661,7 +592,7 @@ void TrackPlayConfEdSysController::RemoveQuickColorChoiPopup()
     m_pendTimEv.RemoveQuickColorChoiPopup();
 }
 
-// ---- Time notifications ------------------------------------------------------------------------
+// ---- Changes -----------------------------------------------------------------------------------
 
 void TrackPlayConfEdSysController::MadeChange()
 {
@@ -719,6 +650,8 @@ void TrackPlayConfEdSysController::SelectChordRow(int rowId)
 {
     m_chordKeyTiming.SelectChordRow(rowId);
 }
+
+// ---- Time notifications ------------------------------------------------------------------------
 
 void TrackPlayConfEdSysController::TrigDeviTimeOverlapNotifContexPopup(TrackPlayConfEdContexPopupType input)
 {
@@ -907,7 +840,7 @@ void TrackPlayConfEdSysController::leave(SceneChangeContNewSceneDirective direct
     nav->ChangeScene(alias);
 }
 
-// ---- Back from the background ------------------------------------------------------------------
+// ---- Every frame, and back from the background -------------------------------------------------
 
 void TrackPlayConfEdSysController::step(float dt)
 {

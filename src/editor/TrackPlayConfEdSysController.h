@@ -13,9 +13,9 @@
 #include "editor/TrackPlayConfEdContexPopups.h"
 #include "editor/TrackPlayConfEdExplRoutes.h"
 #include "editor/TrackPlayConfEdKeyTiming.h"
-#include "editor/TrackPlayConfEdLyricImport.h"
 #include "editor/TrackPlayConfEdLyricListModel.h"
 #include "editor/TrackPlayConfEdPendChord.h"
+#include "editor/TrackPlayConfEdPendLyric.h"
 #include "editor/TrackPlayConfEdPendTimEv.h"
 #include "editor/TrackPlayConfEdQuickViewMarks.h"
 #include "editor/TrackPlayConfEdTimEvListModel.h"
@@ -52,22 +52,6 @@ Q_ENUM_NS(TrackPlayConfEdDescFieldType)
 } // namespace TrackPlayConfEdDesc
 
 using TrackPlayConfEdDescFieldType = TrackPlayConfEdDesc::TrackPlayConfEdDescFieldType;
-
-namespace TrackPlayConfEdPendLyr {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(TrackPlayConfEdPendLyr)
-
-// Which field of the single-line lyric popup a typed text belongs to.
-enum class TrackPlayConfEdPendNewLyrEntValSetType
-{
-    LyricText = 0,
-    LyricTrigTime = 1
-};
-Q_ENUM_NS(TrackPlayConfEdPendNewLyrEntValSetType)
-
-} // namespace TrackPlayConfEdPendLyr
-
-using TrackPlayConfEdPendNewLyrEntValSetType = TrackPlayConfEdPendLyr::TrackPlayConfEdPendNewLyrEntValSetType;
 
 // The track configuration editor: one track's description and entry rows, held on screen
 // until the user saves. It writes only the track's configuration file, never for the sample
@@ -313,20 +297,26 @@ public:
     [[nodiscard]] TrackPlayConfEdPendTimEv* pendTimEv() { return &m_pendTimEv; }
     [[nodiscard]] TrackPlayConfEdTransport* transport() { return &m_transport; }
     [[nodiscard]] int selectedLyricRowId() const { return m_keyTiming.selectedLyricRowId(); }
-    [[nodiscard]] QString currPendLyricText() const { return m_currPendLyricText; }
-    [[nodiscard]] QString currPendLyricTrigTimeText() const { return m_currPendLyricTrigTimeText; }
-    [[nodiscard]] bool isPendingNewLyric() const { return m_isPendingNewLyric; }
-    [[nodiscard]] bool currPendLyricIsFromFile() const { return m_lyricImport.currPendLyricIsFromFile(); }
+    [[nodiscard]] QString currPendLyricText() const { return m_pendLyric.currPendLyricText(); }
+    [[nodiscard]] QString currPendLyricTrigTimeText() const
+    {
+        return m_pendLyric.currPendLyricTrigTimeText();
+    }
+    [[nodiscard]] bool isPendingNewLyric() const { return m_pendLyric.isPendingNewLyric(); }
+    [[nodiscard]] bool currPendLyricIsFromFile() const { return m_pendLyric.doc().currPendLyricIsFromFile(); }
     [[nodiscard]] QString currFileBasedPendLyricFilePath() const
     {
-        return m_lyricImport.currFileBasedPendLyricFilePath();
+        return m_pendLyric.doc().currFileBasedPendLyricFilePath();
     }
     [[nodiscard]] QString pendLyricDocStartTimeText() const
     {
-        return m_lyricImport.pendLyricDocStartTimeText();
+        return m_pendLyric.doc().pendLyricDocStartTimeText();
     }
-    [[nodiscard]] QString pendLyricDocSpacingText() const { return m_lyricImport.pendLyricDocSpacingText(); }
-    [[nodiscard]] bool pendLyricDocIsTimed() const { return m_lyricImport.pendLyricDocIsTimed(); }
+    [[nodiscard]] QString pendLyricDocSpacingText() const
+    {
+        return m_pendLyric.doc().pendLyricDocSpacingText();
+    }
+    [[nodiscard]] bool pendLyricDocIsTimed() const { return m_pendLyric.doc().pendLyricDocIsTimed(); }
 
     [[nodiscard]] bool isPendingNewChord() const { return m_pendChord.isPendingNewChord(); }
     [[nodiscard]] bool pendNewChordIsEditBool() const { return m_pendChord.pendNewChordIsEditBool(); }
@@ -439,13 +429,7 @@ private:
     TracLibMainThumbEdListRep m_mainThumb;
     TracLibBackThumbEdListRep m_backThumb;
 
-    bool m_isPendingNewLyric = false;
-    bool m_pendNewLyricIsEditBool = false;
-    // The edited row's id; 0 is none.
-    int m_pendNewLyricIsEditRowId = 0;
-    QString m_currPendLyricText;
-    float m_currPendLyricTrigTime = 0.f;
-    QString m_currPendLyricTrigTimeText;
+    TrackPlayConfEdPendLyric m_pendLyric{m_lyricRows, m_popups};
 
     // Chords.
     TrackPlayConfEdTimeNotifPopups m_timeNotifs{m_popups};
@@ -455,7 +439,6 @@ private:
     TrackPlayConfEdTransDrag m_drag;
     TrackPlayConfEdQuickViewMarks m_quickViewMarks;
     bool m_isQuickViewStale = true;
-    TrackPlayConfEdLyricImport m_lyricImport;
 };
 
 } // namespace quavolin

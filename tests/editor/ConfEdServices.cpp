@@ -13,7 +13,6 @@ namespace quavolin::test {
 
 ConfEdServices::ConfEdServices()
 {
-    GlobalStatics::targAudioPlaySysController = &players;
     tags.add(ContexFileChoiController::tag(), &fileChooser);
     GlobalStatics::targContexFileChoiController = &fileChooser;
     fileChooser.desktopDevTestFolder = QDir(musicPath({})).absolutePath();
@@ -21,21 +20,7 @@ ConfEdServices::ConfEdServices()
 
 ConfEdServices::~ConfEdServices()
 {
-    GlobalStatics::targAudioClipLoader = nullptr;
-    GlobalStatics::targAudioPlaySysController = nullptr;
     GlobalStatics::targContexFileChoiController = nullptr;
-}
-
-void ConfEdServices::holdClip(double seconds, float at)
-{
-    const int rate = 8000;
-    const auto frames = qint64(seconds * rate);
-    auto clip = std::make_shared<AudioClip>(rate, 1, frames);
-    std::fill_n(clip->writableFrame(0), frames, 0.f);
-    clip->publishDecoded(frames);
-    clip->finishDecoding();
-    players.SetTrackPlayConfEdAudSrc(std::move(clip));
-    players.GetTrackPlayConfEdAudSrc().setTime(at);
 }
 
 bool ConfEdServices::chooseListedFile(const QString& fileName)
@@ -51,11 +36,6 @@ bool ConfEdServices::chooseListedFile(const QString& fileName)
     step(2);
     fileChooser.SubmitCurrFileChoiPath();
     return stepUntil([this] { return !fileChooser.isCurrActive(); });
-}
-
-void ConfEdServices::useAudioLoader()
-{
-    GlobalStatics::targAudioClipLoader = &loader;
 }
 
 void ConfEdServices::playFrames(int frames)

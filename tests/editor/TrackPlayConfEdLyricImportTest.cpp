@@ -376,6 +376,16 @@ TEST_F(ConfEdLyricImport, EachRowsMenuOpensAndClosesOnItsOwnAndTheRecordButtonCl
     EXPECT_FALSE(isOpen(1));
     EXPECT_FALSE(ed->hasMadeChangeInCurrSess()) << "a menu is no edit";
 
+    // The rows change variant under a turned or resized canvas; no menu stays open over them.
+    for (const RespUIContEventType event : {RespUIContEventType::TargMainUICanvasSizeChange,
+                                            RespUIContEventType::ScrOrientChanToLandscapeLeft}) {
+        ed->ToggleExpandSmallWidVarLyrEntryMenu(second);
+        ed->RespUIContChanDir(event);
+        EXPECT_FALSE(isOpen(0)) << int(event);
+        EXPECT_FALSE(isOpen(1)) << int(event);
+    }
+
+    ed->ToggleExpandSmallWidVarLyrEntryMenu(first);
     s.holdClip(120.0, 83.4f);
     ed->ChanLyrTrigTimeFromRecTimeBut(first);
     EXPECT_FALSE(isOpen(0));

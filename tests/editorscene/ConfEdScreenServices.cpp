@@ -13,6 +13,7 @@ namespace quavolin::test {
 ConfEdScreenServices::ConfEdScreenServices(QSize size) : PlaylistEdServices(size)
 {
     shotPrefix = QStringLiteral("editor");
+    useAudioLoader();
     shown.screens.define(SceneNames::trackPlayConfEd(), TrackPlayConfEdScene::definition(clock, tags));
 }
 

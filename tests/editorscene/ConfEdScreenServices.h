@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/ConfEdAudio.h"
 #include "playlisteditor/PlaylistEdServices.h"
 
 #include "editor/TrackPlayConfEdSysController.h"
@@ -14,8 +15,9 @@ namespace quavolin::test {
 
 // The app's screens as it shows them, with the track editor in its QML: the real scene host,
 // navigation, library, setlist editor, settings screen, wizard and pickers; track play is the
-// stand-in that records what it is handed. The frame clock is stepped by hand.
-class ConfEdScreenServices : public PlaylistEdServices
+// stand-in that records what it is handed. The editor's audio is decoded by the app's loader. The
+// frame clock is stepped by hand.
+class ConfEdScreenServices : public PlaylistEdServices, public ConfEdAudio
 {
 public:
     explicit ConfEdScreenServices(QSize size = {1280, 720});

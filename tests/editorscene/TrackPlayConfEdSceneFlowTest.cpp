@@ -215,6 +215,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "timeOverlapAndEndsBeforeNotifPopup", "timeOverlapAndEndsBeforeNotifOk"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A popup whose card scrolls opens at its top, wherever it was left the time before.
+TEST_F(ConfEdSceneFlow, TheLyricChoiceOpensAtItsTopAgain)
+{
+    TrackPlayConfEdSysController* ed = open();
+    ASSERT_NE(ed, nullptr);
+    ed->AddNewPendingLyricEntry();
+    s.frames(30);
+    QQuickItem* scroll = s.find("modalCardScroll", s.find("addNewLyricPopup"));
+    ASSERT_NE(scroll, nullptr);
+    scroll->setProperty("contentY", 40.0);
+    ed->CancelNewPendingLyricEntry();
+    s.frames(30);
+    ed->AddNewPendingLyricEntry();
+    s.frames(30);
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0.0);
+}
+
 struct LeaveCase
 {
     const char* name;

@@ -5,6 +5,7 @@
 // its focus and names itself. With QUAVOLIN_SCREENSHOT_DIR set, each state is saved as
 // editor-<state>-<shape>.png.
 #include "ConfEdScreenServices.h"
+#include "support/AudioTestFiles.h"
 #include "support/LogCatcher.h"
 
 #include <QAccessible>
@@ -238,6 +239,79 @@ TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed
         s.frames(20);
         EXPECT_FALSE(ed->popups()->genIsActive());
     }
+}
+
+// The transport as a long track is timed: the waveform under the strip once the audio is in,
+// playing, a lyric dragged over the strip, and the window turned the other way mid-song. The
+// strip spans the window, the waveform fills it, and the progress, the handle and the drop bar
+// stand where their times are, before the turn and after it.
+TEST_P(ConfEdSceneShapes, TheTransportWhileTimingLyricsAndAfterATurn)
+{
+    test::writeSine(s.musicPath(QStringLiteral("long.wav")), test::AudioFileKind::Wav, 180.0, 8000, 1);
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    ASSERT_NE(ed, nullptr);
+    TrackPlayConfEdTransport& transport = *ed->transport();
+    ASSERT_TRUE(s.stepUntil([&] {
+        return transport.isReady() && transport.waveform()->envelope().isComplete();
+    })) << "the clip and its waveform";
+    EXPECT_NEAR(transport.trackLength(), 180.0, 0.01);
+    ed->ChangeCurrUISectChoi(Sect::Lyrics);
+    s.frames(40);
+
+    const auto expectTransportFits = [&](const char* when) {
+        const QQuickItem* strip = s.find("transportStrip");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_DOUBLE_EQ(strip->mapToScene({}).x(), 0.0) << when;
+        EXPECT_DOUBLE_EQ(strip->width(), double(s.shown.window.width())) << when;
+        EXPECT_DOUBLE_EQ(s.find("transportWaveform")->width(), strip->width()) << when;
+        const QQuickItem* handle = s.find("scrubHandle");
+        EXPECT_NEAR(handle->x() + handle->width() / 2, transport.progress() * strip->width(), 1.0) << when;
+        EXPECT_NEAR(s.find("progressBar")->width(), transport.progress() * strip->width(), 1.0) << when;
+    };
+    expectTransportFits("loaded");
+    shot(QStringLiteral("transport-waveform"));
+
+    AudioPlayer& player = s.players.GetTrackPlayConfEdAudSrc();
+    transport.TrigTrackPlayPrevTogg();
+    player.setTime(75.f);
+    s.frames(10);
+    EXPECT_TRUE(transport.isPlayingTrackPlayPreview());
+    EXPECT_GT(transport.progress(), 0.4);
+    expectTransportFits("playing");
+    shot(QStringLiteral("transport-playing"));
+
+    // Mid-drag: the lyric drag held over the strip at a quarter of its width.
+    TrackPlayConfEdTransDrag& drag = *ed->drag();
+    const QQuickItem* strip = s.find("transportStrip");
+    const QPointF quarter = strip->mapToScene({strip->width() / 4, strip->height() / 2});
+    drag.Press(int(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics));
+    drag.Move(quarter.x(), quarter.y(), true, strip->width() / 4, strip->width());
+    s.frames(10);
+    EXPECT_TRUE(s.find("dropZone")->isVisible());
+    QList<QQuickItem*> bars = strip->childItems();
+    bars.removeIf([](const QQuickItem* i) { return i->objectName() != u"dropBar" || !i->isVisible(); });
+    ASSERT_EQ(bars.size(), 1) << "only the bar that follows the pointer";
+    EXPECT_NEAR(bars.front()->x() + bars.front()->width() / 2, strip->width() / 4, 1.0);
+    shot(QStringLiteral("transport-mid-drag"));
+    drag.Cancel(int(DragNewEntToTransDropZoneContTrigButAltTargType::Lyrics));
+
+    const QSize turned(GetParam().size.height(), GetParam().size.width());
+    s.shown.resize(turned);
+    ASSERT_TRUE(s.stepUntil([&] { return ed->shouldUseLyricEntrySmallWidVarAlt() != GetParam().portrait; }))
+        << "the layout follows the turned window";
+    s.frames(40);
+    EXPECT_TRUE(transport.isPlayingTrackPlayPreview()) << "a turn does not stop the song";
+    expectTransportFits("turned");
+    // The rows took the other variant with the song running; a wide row keeps its time column.
+    QQuickItem* row = s.find("lyricRow0");
+    ASSERT_NE(row, nullptr);
+    if (!ed->shouldUseLyricEntrySmallWidVarAlt()) {
+        const double unit = row->height() / 22;
+        EXPECT_NEAR(s.find("lyricTextLargeWidVar", row)->x(), 30 * unit, 0.5);
+    }
+    shot(QStringLiteral("transport-turned"));
+    transport.PauseTrackPlayPrev();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ConfEdSceneShapes,

@@ -60,6 +60,10 @@ FadingLayer {
         }
     }
 
+    // Back to the top of a card that scrolls, as a popup that opens again starts there.
+    function scrollToTop() {
+        scroll.contentY = 0;
+    }
     // The control that has the keyboard in a scrolling card is in view: when it is reached by
     // keyboard, and when the card shows or starts to scroll with the keyboard already on it.
     function revealActiveFocus() {

@@ -30,7 +30,7 @@ Item {
             event.accepted = true;
             return;
         }
-        if (root.isCovered || !root.isTransportKey(event.key) || typeof root.controller.HandleTransportKey !== "function")
+        if (root.isCovered || !root.isTransportKey(event.key))
             return;
         const focused = root.Window.activeFocusItem;
         if (focused && (focused instanceof TextInput || focused instanceof TextEdit))

@@ -22,10 +22,6 @@ Item {
         }
         root.controller.RemoveContexPopup();
     }
-    function call(name, ...args) {
-        if (typeof root.controller[name] === "function")
-            root.controller[name](...args);
-    }
 
     Repeater {
         model: [
@@ -59,6 +55,12 @@ Item {
         id: lyricChoice
         objectName: "addNewLyricPopup"
         readonly property bool isFromFile: root.controller.currPendLyricIsFromFile === true
+        readonly property bool scrollViewIsActive: root.popups.addNewLyricScrollViewIsActive
+
+        onScrollViewIsActiveChanged: {
+            if (scrollViewIsActive)
+                scrollToTop();
+        }
 
         anchors.fill: parent
         u: root.u
@@ -89,7 +91,7 @@ Item {
                     glyph: isChosen ? "\u25C9" : "\u25CB"
                     label: modelData.label
                     Accessible.role: Accessible.RadioButton
-                    onClicked: root.call("SetCurrPendLyrIsFileStatus", modelData.fromFile)
+                    onClicked: root.controller.SetCurrPendLyrIsFileStatus(modelData.fromFile)
                 }
             }
         }
@@ -100,7 +102,7 @@ Item {
                 u: root.u
                 primary: true
                 label: qsTr("Next")
-                onClicked: root.call("ChangePendLyrPopToAppNextStep")
+                onClicked: root.controller.ChangePendLyrPopToAppNextStep()
             },
             EdButton {
                 objectName: "addNewLyricCancel"
@@ -185,7 +187,7 @@ Item {
         shown: root.popups.addNewLyricFromDocIsActive
         title: qsTr("Add lyrics from a document")
         text: qsTr("Each line of the document becomes a lyric line, after those there are.")
-        initialFocus: chooseDoc.enabled ? chooseDoc : docStart.field
+        initialFocus: chooseDoc
         onShownChanged: {
             if (!shown)
                 return;
@@ -202,7 +204,6 @@ Item {
                 id: chooseDoc
                 objectName: "chooseLyricDocButton"
                 u: root.u
-                enabled: typeof root.controller.TrigFileChoiForNewLyricFromDoc === "function"
                 glyph: "\u2630"
                 label: lyricDoc.path === "" ? qsTr("Choose document") : qsTr("Choose another")
                 onClicked: root.controller.TrigFileChoiForNewLyricFromDoc()
@@ -217,7 +218,10 @@ Item {
                 color: lyricDoc.path === "" ? Theme.textSecondary : Theme.text
                 font.pixelSize: 6 * root.u
                 font.italic: lyricDoc.path === ""
-                elide: Text.ElideMiddle
+                // A file's name keeps its start and its extension; the note that none is chosen
+                // wraps rather than lose its middle.
+                wrapMode: lyricDoc.path === "" ? Text.Wrap : Text.NoWrap
+                elide: lyricDoc.path === "" ? Text.ElideNone : Text.ElideMiddle
             }
         }
         Text {
@@ -237,7 +241,7 @@ Item {
             fieldObjectName: "lyricDocStartInput"
             caption: qsTr("First line at (seconds)")
             placeholder: "0"
-            onFinished: typed => root.call("SetPendLyricDocStartTimeText", typed)
+            onFinished: typed => root.controller.SetPendLyricDocStartTimeText(typed)
         }
         LabelledField {
             id: docSpacing
@@ -246,7 +250,7 @@ Item {
             fieldObjectName: "lyricDocSpacingInput"
             caption: qsTr("Seconds between lines")
             placeholder: Number(1).toLocaleString(Qt.locale(), "f", 0)
-            onFinished: typed => root.call("SetPendLyricDocSpacingText", typed)
+            onFinished: typed => root.controller.SetPendLyricDocSpacingText(typed)
         }
         buttons: [
             EdButton {
@@ -255,8 +259,8 @@ Item {
                 primary: true
                 label: qsTr("Add lines")
                 onClicked: {
-                    root.call("SetPendLyricDocStartTimeText", docStart.text);
-                    root.call("SetPendLyricDocSpacingText", docSpacing.text);
+                    root.controller.SetPendLyricDocStartTimeText(docStart.text);
+                    root.controller.SetPendLyricDocSpacingText(docSpacing.text);
                     root.controller.SubmitPendingLyricEntry();
                 }
             },

@@ -19,13 +19,11 @@ FocusScope {
     required property string timeDispText
     // Roles and names that come with the keyboard timing and the narrow menu.
     required property var model
-    readonly property bool isSelected: controller.selectedLyricRowId !== undefined
-                                       && controller.selectedLyricRowId === rowId
+    readonly property bool isSelected: controller.selectedLyricRowId === rowId
     readonly property bool isExpanded: narrow && model.expandBoxIsActive === true
 
     function select() {
-        if (typeof controller.SelectLyricRow === "function")
-            controller.SelectLyricRow(rowId);
+        controller.SelectLyricRow(rowId);
     }
 
     objectName: "lyricRow" + index
@@ -76,7 +74,6 @@ FocusScope {
         objectName: row.narrow ? "lyricTimeSmallWidVar" : "lyricTimeLargeWidVar"
         x: 5 * row.u
         y: row.narrow ? 4 * row.u : (22 * row.u - height) / 2
-        width: row.narrow ? implicitWidth : 22 * row.u
         text: row.timeDispText
         color: row.isSelected ? Theme.accent : Theme.textSecondary
         font.pixelSize: (row.narrow ? 5.2 : 6.4) * row.u
@@ -100,8 +97,10 @@ FocusScope {
     Text {
         textFormat: Text.PlainText
         objectName: row.narrow ? "lyricTextSmallWidVar" : "lyricTextLargeWidVar"
-        anchors.left: row.narrow ? parent.left : time.right
-        anchors.leftMargin: (row.narrow ? 5 : 3) * row.u
+        // Wide rows keep a column of 22 units for the time. Placed from the row's edge, not from
+        // the time's width, which a change of variant would bind in a loop.
+        anchors.left: parent.left
+        anchors.leftMargin: (row.narrow ? 5 : 30) * row.u
         anchors.right: buttons.left
         anchors.rightMargin: 2 * row.u
         y: row.narrow ? time.y + time.height + 0.5 * row.u : (22 * row.u - height) / 2
@@ -155,7 +154,6 @@ FocusScope {
             id: expand
             objectName: "expandButtonSmallWidVar"
             visible: row.narrow
-            enabled: typeof row.controller.ToggleExpandSmallWidVarLyrEntryMenu === "function"
             u: row.u
             quiet: true
             glyph: row.isExpanded ? "\u25B4" : "\u22EF"

@@ -21,7 +21,6 @@ EntryListPanel {
         objectName: "exportLrcButton"
         u: panel.u
         quiet: true
-        enabled: typeof panel.controller.ExportLyricsAsLrc === "function"
         glyph: "\u21E5"
         label: qsTr("Export LRC")
         Accessible.name: qsTr("Export the timed lyrics as an LRC file")
