@@ -84,20 +84,25 @@ void AudioVoice::resumeHeard(double heardFrame, qint64 streamFrame)
     if (!m_current.clip)
         return;
     const auto heard = anchorAt(heardFrame);
-    if (!heard || heard->epoch != m_current.epoch) {
-        // The latest change was never heard: it is played afresh.
-        m_playing = m_current.playing;
-        startAt(streamFrame, m_current.startFrame, 0);
-    } else if (heard->ended) {
+    // The latest change was never heard: it is played afresh.
+    const bool afresh = !heard || heard->epoch != m_current.epoch;
+    const double position =
+        afresh ? m_current.startFrame
+               : heard->position + (heardFrame - static_cast<double>(heard->streamFrame)) * heard->rate;
+    const quint64 loops = afresh ? 0 : heard->loops;
+    const bool ended = !afresh && heard->ended;
+    // What was written after the frame heard is never heard: the time holds over it.
+    const auto holdFrom = static_cast<qint64>(std::ceil(heardFrame));
+    if (holdFrom < streamFrame)
+        m_log.push({holdFrom, ended ? heard->position : position, 0, m_current.epoch, loops, ended});
+    if (ended) {
         m_playing = false;
         m_switch.cancel();
-        m_log.push({streamFrame, heard->position, 0, heard->epoch, heard->loops, true});
-    } else {
-        m_playing = m_current.playing;
-        const double position =
-            heard->position + (heardFrame - static_cast<double>(heard->streamFrame)) * heard->rate;
-        startAt(streamFrame, position, heard->loops);
+        m_log.push({streamFrame, heard->position, 0, m_current.epoch, loops, true});
+        return;
     }
+    m_playing = m_current.playing;
+    startAt(streamFrame, position, loops);
 }
 
 void AudioVoice::takeCommand(qint64 streamFrame)
