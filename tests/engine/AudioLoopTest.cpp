@@ -59,26 +59,33 @@ TEST_P(AudioLoopJumpTest, EachJumpLandsOnTheSampleAtTheEndAndGoesOnFromTheStart)
 {
     const JumpCase& c = GetParam();
     const double rate = static_cast<double>(c.clipRate) / kRate;
-    const double a = 1.0 * c.clipRate, b = 1.5 * c.clipRate;
-    const double from = static_cast<double>(c.from) * c.clipRate;
+    // In whole clip frames, as the player takes them.
+    const double a = std::round(1.0 * c.clipRate), b = std::round(1.5 * c.clipRate);
+    const double from = std::round(static_cast<double>(c.from) * c.clipRate);
     player.setClip(test::rampClip(c.clipRate, 3 * c.clipRate));
     ASSERT_TRUE(player.setLoop(1.f, 1.5f));
     player.setTime(c.from);
     player.play();
     output.pullInBlocks(2500, 64);
 
-    // Output frame `seam` is the first whose position reaches the loop's end.
-    const auto seam = static_cast<qint64>(std::ceil((b - from) / rate));
-    const auto lap = static_cast<qint64>(std::ceil((b - a) / rate));
-    expectRun(seam - 20, 20, from + static_cast<double>(seam - 20) * rate, rate, "before the first seam");
+    // How many output frames from `position` on until one reaches the loop's end.
+    const auto reaching = [&](double position) {
+        qint64 frames = 0;
+        while (position + static_cast<double>(frames) * rate < b)
+            ++frames;
+        return frames;
+    };
+    const qint64 seam = reaching(from);
     const double resumed = a + (from + static_cast<double>(seam) * rate - b);
+    const qint64 lap = reaching(resumed);
+    expectRun(seam - 20, 20, from + static_cast<double>(seam - 20) * rate, rate, "before the first seam");
     expectRun(seam + fade, 100, resumed + static_cast<double>(fade) * rate, rate, "after the first seam");
     expectRun(seam + lap - 20, 20, resumed + static_cast<double>(lap - 20) * rate, rate, "before the second");
     const double again = a + (resumed + static_cast<double>(lap) * rate - b);
     expectRun(seam + lap + fade, 50, again + static_cast<double>(fade) * rate, rate, "after the second");
 
     output.hear(static_cast<double>(seam - 1));
-    EXPECT_NEAR(player.time(), (b - rate) / c.clipRate, 1e-6);
+    EXPECT_NEAR(player.time(), (from + static_cast<double>(seam - 1) * rate) / c.clipRate, 1e-6);
     EXPECT_EQ(player.loopJumpCount(), 0u) << "written, not heard yet";
     output.hear(static_cast<double>(seam));
     EXPECT_NEAR(player.time(), resumed / c.clipRate, 1e-6) << "the time follows the jump back";
@@ -92,7 +99,7 @@ TEST_P(AudioLoopJumpTest, EachJumpLandsOnTheSampleAtTheEndAndGoesOnFromTheStart)
 INSTANTIATE_TEST_SUITE_P(Clips, AudioLoopJumpTest,
                          ::testing::Values(JumpCase{"clip at the output's rate", 1000, 0.8f},
                                            JumpCase{"clip at half the rate", 500, 0.8f},
-                                           JumpCase{"clip at an odd rate", 1370, 0.9f}));
+                                           JumpCase{"clip at an odd rate", 1373, 0.9f}));
 
 struct SeamCase
 {
