@@ -21,9 +21,11 @@ double rampPosition(float sample)
     return static_cast<double>(sample) * 20000 - 1;
 }
 
-class AudioLoopTest : public ::testing::Test
+class AudioLoopTest : public ::testing::Test, protected test::OfflineRig
 {
 protected:
+    AudioLoopTest() : OfflineRig(kRate, kLatency) {}
+
     static constexpr int kRate = 1000;
 
     // Clip positions of output frames [from, from + count) against where a straight run from
@@ -36,9 +38,6 @@ protected:
                 << what << ", output frame " << f;
     }
 
-    AudioMixer mixer{kRate};
-    AudioPlayer player{mixer};
-    test::OfflineOutput output{mixer, kLatency};
     const qint64 fade = std::llround(AudioCrossfade::kSeconds * kRate);
 };
 
@@ -115,9 +114,9 @@ class AudioLoopSeamTest : public ::testing::TestWithParam<SeamCase>
 TEST_P(AudioLoopSeamTest, NoStepAcrossTheSeamOutgrowsTheSignalsOwnSteps)
 {
     constexpr int kRate = 48000;
-    AudioMixer mixer{kRate};
-    AudioPlayer player{mixer};
-    test::OfflineOutput output{mixer, kLatency};
+    test::OfflineRig rig(kRate, kLatency);
+    AudioPlayer& player = rig.player;
+    test::OfflineOutput& output = rig.output;
     const qint64 start = kRate;
     const qint64 end = start + GetParam().loopFrames;
     player.setClip(
@@ -179,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AudioLoopTest, AJumpReadsLikeASeekToTheLoopsStart)
 {
-    AudioMixer otherMixer{kRate};
-    AudioPlayer seeking{otherMixer};
-    test::OfflineOutput otherOutput{otherMixer, kLatency};
+    test::OfflineRig other(kRate, kLatency);
+    AudioPlayer& seeking = other.player;
+    test::OfflineOutput& otherOutput = other.output;
     for (AudioPlayer* p : {&player, &seeking}) {
         p->setClip(test::rampClip(kRate, 3 * kRate));
         p->play();

@@ -15,12 +15,10 @@ namespace {
 constexpr int kRate = 1000;
 constexpr qint64 kLatency = 50;
 
-class AudioOutputSwitchTest : public ::testing::Test
+class AudioOutputSwitchTest : public ::testing::Test, protected test::OfflineRig
 {
 protected:
-    AudioMixer mixer{kRate};
-    AudioPlayer player{mixer};
-    test::OfflineOutput output{mixer, kLatency};
+    AudioOutputSwitchTest() : OfflineRig(kRate, kLatency) {}
 };
 
 struct SwitchCase

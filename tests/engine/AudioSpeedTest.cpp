@@ -72,12 +72,10 @@ std::vector<double> clicksIn(const std::vector<float>& samples, double speed)
     return clicks;
 }
 
-class AudioSpeedTest : public ::testing::Test
+class AudioSpeedTest : public ::testing::Test, protected test::OfflineRig
 {
 protected:
-    AudioMixer mixer{kRate};
-    AudioPlayer player{mixer};
-    test::OfflineOutput output{mixer, kLatency};
+    AudioSpeedTest() : OfflineRig(kRate, kLatency) {}
 };
 
 struct PlainCase
@@ -97,9 +95,9 @@ class AudioSpeedPlainTest : public AudioSpeedTest, public ::testing::WithParamIn
 TEST_P(AudioSpeedPlainTest, AtOneHundredPercentTheOutputIsBitForBitThePlainPaths)
 {
     const PlainCase& c = GetParam();
-    AudioMixer plainMixer{kRate};
-    AudioPlayer plain{plainMixer};
-    test::OfflineOutput plainOutput{plainMixer, kLatency};
+    test::OfflineRig plainRig(kRate, kLatency);
+    AudioPlayer& plain = plainRig.player;
+    test::OfflineOutput& plainOutput = plainRig.output;
     const auto clip = musicClip(4);
     for (AudioPlayer* p : {&plain, &player}) {
         p->setClip(clip);

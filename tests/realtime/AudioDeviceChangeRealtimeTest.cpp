@@ -4,6 +4,7 @@
 // a null sink (the test script's own), so no real device is ever touched.
 #include "engine/AudioEngine.h"
 #include "engine/AudioPlayer.h"
+#include "support/OfflineAudio.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -74,13 +75,10 @@ protected:
             QTest::qWaitFor([&] { return engine->isRunning() && onSink(QStringLiteral("A")); }, 10000))
             << "the engine never played on the first sink";
         const int rate = engine->mixer().sampleRate();
-        auto clip = std::make_shared<AudioClip>(rate, 1, 30 * rate);
-        for (qint64 i = 0; i < clip->capacityFrames(); ++i)
-            *clip->writableFrame(i) = 0.1f * static_cast<float>(std::sin(static_cast<double>(i) * 0.06));
-        clip->publishDecoded(clip->capacityFrames());
-        clip->finishDecoding();
         player = std::make_unique<AudioPlayer>(engine->mixer());
-        player->setClip(std::move(clip));
+        player->setClip(test::decodedClip(rate, 1, 30 * rate, [](qint64 i, int) {
+            return 0.1f * static_cast<float>(std::sin(static_cast<double>(i) * 0.06));
+        }));
         QTest::qWait(static_cast<int>(qMax<qint64>(0, kWarmUpMs - sinceLoaded.elapsed())));
         player->play();
         ASSERT_TRUE(QTest::qWaitFor([&] { return player->time() > 0.3f; }, 3000));

@@ -3,6 +3,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
+#include "engine/AudioPlayer.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,16 @@ public:
 private:
     AudioMixer& m_mixer;
     const qint64 m_latency;
+};
+
+// A mixer with one player on it and its offline output, for test fixtures to derive from.
+struct OfflineRig
+{
+    OfflineRig(int rate, qint64 latency) : mixer(rate), player(mixer), output(mixer, latency) {}
+
+    AudioMixer mixer;
+    AudioPlayer player;
+    OfflineOutput output;
 };
 
 } // namespace quavolin::test
