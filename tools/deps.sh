@@ -7,7 +7,7 @@ QUAVOLIN_PACKAGES=(
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia qml6-module-qttest
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
-    rapidjson-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
+    rapidjson-dev libsndfile1-dev librubberband-dev libgtest-dev libgmock-dev libbenchmark-dev
     pulseaudio pulseaudio-utils fonts-dejavu-core
     dbus-daemon
 )

@@ -33,6 +33,9 @@ public:
     // Output thread: the next `frames` frames of the stream.
     void render(float* out, qint64 frames);
     [[nodiscard]] qint64 renderedFrames() const { return m_rendered.load(std::memory_order_acquire); }
+    // Output thread, when one output takes over from another: what was written but never heard
+    // is played again, from stream frame renderedFrames() on.
+    void resumeHeard(double heardFrame);
 
 private:
     AudioStreamClock m_clock;

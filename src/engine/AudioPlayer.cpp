@@ -31,6 +31,8 @@ AudioPlayer::~AudioPlayer()
 
 void AudioPlayer::setClip(std::shared_ptr<const AudioClip> clip)
 {
+    // The old loop goes first: taken with the new clip, it must not make it jump.
+    clearLoop();
     m_clip = std::move(clip);
     m_playing = false;
     m_startFrame = 0;
@@ -101,9 +103,56 @@ void AudioPlayer::setVolume(float volume)
     m_voice.setVolume(m_volume);
 }
 
+bool AudioPlayer::setLoop(float start, float end)
+{
+    clearLoop();
+    if (!m_clip)
+        return false;
+    const auto frame = [this](float seconds) {
+        return std::clamp(std::round(static_cast<double>(seconds) * m_clip->sampleRate()), 0.0,
+                          static_cast<double>(m_clip->frames()));
+    };
+    const AudioVoiceSource::Loop loop{frame(start), frame(end)};
+    if (loop.end - loop.start < static_cast<double>(kMinLoopSeconds) * m_clip->sampleRate())
+        return false;
+    m_loop = loop;
+    m_voice.setLoop(m_loop);
+    return true;
+}
+
+void AudioPlayer::clearLoop()
+{
+    m_loop = {};
+    m_voice.setLoop(m_loop);
+}
+
+float AudioPlayer::loopStart() const
+{
+    return m_clip && hasLoop() ? static_cast<float>(m_loop.start / m_clip->sampleRate()) : 0.f;
+}
+
+float AudioPlayer::loopEnd() const
+{
+    return m_clip && hasLoop() ? static_cast<float>(m_loop.end / m_clip->sampleRate()) : 0.f;
+}
+
+quint64 AudioPlayer::loopJumpCount() const
+{
+    follow();
+    return m_loopJumps;
+}
+
+void AudioPlayer::setSpeed(int percent)
+{
+    const int stepped = static_cast<int>(std::lround(static_cast<double>(percent) / kSpeedStep)) * kSpeedStep;
+    m_speed = std::clamp(stepped, kMinSpeed, kMaxSpeed);
+    m_voice.setSpeed(m_speed / 100.0);
+}
+
 void AudioPlayer::submit()
 {
     m_heardFrame = m_startFrame;
+    m_heardLoops = 0;
     m_epoch = m_voice.submit(m_clip, m_playing, m_startFrame);
     if (m_voice.releaseRetiredClips())
         m_releaseTimer.start();
@@ -124,8 +173,15 @@ double AudioPlayer::follow() const
         m_startFrame = anchor->position;
         return m_startFrame;
     }
-    m_heardFrame = std::max(
-        m_heardFrame, anchor->position + (*heard - static_cast<double>(anchor->streamFrame)) * anchor->rate);
+    const double frame =
+        anchor->position + (*heard - static_cast<double>(anchor->streamFrame)) * anchor->rate;
+    // A loop's jump is the one way back.
+    if (anchor->loops > m_heardLoops) {
+        m_loopJumps += anchor->loops - m_heardLoops;
+        m_heardLoops = anchor->loops;
+        m_heardFrame = frame;
+    }
+    m_heardFrame = std::max(m_heardFrame, frame);
     return m_heardFrame;
 }
 

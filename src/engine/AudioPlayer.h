@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/AudioClip.h"
+#include "engine/AudioVoiceSource.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,7 +25,12 @@ public:
     explicit AudioPlayer(AudioMixer& mixer, QObject* parent = nullptr);
     ~AudioPlayer() override;
 
-    // Stops, then holds this clip (or none) at its start.
+    static constexpr float kMinLoopSeconds = 0.05f;
+    static constexpr int kMinSpeed = 50;
+    static constexpr int kMaxSpeed = 125;
+    static constexpr int kSpeedStep = 5;
+
+    // Stops, then holds this clip (or none) at its start, without a loop.
     void setClip(std::shared_ptr<const AudioClip> clip);
     [[nodiscard]] const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
     [[nodiscard]] float clipLength() const;
@@ -42,6 +48,25 @@ public:
     // Clamped to the clip; a time beyond what is decoded so far plays once the decoder gets there.
     void setTime(float seconds);
 
+    // A-B loop in seconds of the clip, clamped to it: once the output reaches `end` it goes on
+    // from `start`, again and again, with a short crossfade across the seam; a position already
+    // past `end` goes back at once. False, leaving no loop, without a clip or for a loop shorter
+    // than kMinLoopSeconds.
+    bool setLoop(float start, float end);
+    void clearLoop();
+    [[nodiscard]] bool hasLoop() const { return m_loop.isSet(); }
+    [[nodiscard]] float loopStart() const;
+    [[nodiscard]] float loopEnd() const;
+    // How many jumps back to the loop's start have been heard so far; the time went back at each,
+    // as after a seek.
+    [[nodiscard]] quint64 loopJumpCount() const;
+
+    // Tempo in percent of the original, kMinSpeed to kMaxSpeed in steps of kSpeedStep (others are
+    // rounded and clamped), the pitch kept. The time stays what is heard, in seconds of the clip;
+    // at 100 the clip plays exactly as without a tempo change.
+    void setSpeed(int percent);
+    [[nodiscard]] int speed() const { return m_speed; }
+
     [[nodiscard]] float volume() const { return m_volume; }
     // 0 to 1.
     void setVolume(float volume);
@@ -55,12 +80,16 @@ private:
     AudioVoice& m_voice;
     std::shared_ptr<const AudioClip> m_clip;
     float m_volume = 1.f;
+    int m_speed = 100;
+    AudioVoiceSource::Loop m_loop;
     quint64 m_epoch = 0;
     QTimer m_releaseTimer;
     // Written by the const readers too: reading is what notices the end of the clip.
     mutable bool m_playing = false;
     mutable double m_startFrame = 0;
     mutable double m_heardFrame = 0;
+    mutable quint64 m_heardLoops = 0;
+    mutable quint64 m_loopJumps = 0;
 };
 
 } // namespace quavolin

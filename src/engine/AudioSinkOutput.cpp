@@ -53,6 +53,7 @@ bool AudioSinkOutput::start()
     m_sink = std::make_unique<QAudioSink>(m_device, m_format);
     m_sink->setBufferSize(m_format.bytesForDuration(kRequestedBufferUs));
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &AudioSinkOutput::onStateChanged);
+    m_baseFrame = mixer().renderedFrames();
     m_io = m_sink->start();
     if (!m_io || m_sink->error() != QAudio::NoError) {
         m_sink.reset();
@@ -129,12 +130,12 @@ void AudioSinkOutput::publishClock()
     const qint64 written = mixer().renderedFrames() - m_pending.size() / m_format.bytesPerFrame();
     if (m_sink->state() != QAudio::ActiveState) {
         m_filter.reset();
-        clock.publish(atNs, played - static_cast<double>(m_leadInFrames), false, written);
+        clock.publish(atNs, played - static_cast<double>(m_leadInFrames - m_baseFrame), false, written);
         return;
     }
     const qint64 offsetNs = m_filter.add(atNs - playedUs * 1000);
     const double heard =
-        static_cast<double>(atNs - offsetNs) * rate / 1e9 - static_cast<double>(m_leadInFrames);
+        static_cast<double>(atNs - offsetNs) * rate / 1e9 - static_cast<double>(m_leadInFrames - m_baseFrame);
     clock.publish(atNs, heard, true, written);
 }
 

@@ -54,6 +54,8 @@ private:
     QByteArray m_pending;
     // The silence the stream begins with, which the mixer never saw.
     qint64 m_leadInFrames = 0;
+    // The mixer's frame the stream's first mixed frame is: an output may take over from another.
+    qint64 m_baseFrame = 0;
     bool m_running = false;
     AudioClockFilter m_filter;
 };

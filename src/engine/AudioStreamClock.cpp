@@ -26,7 +26,21 @@ void AudioStreamClock::publish(qint64 atNs, double heardFrame, bool advancing, q
     m_samples.push({atNs, heardFrame, writtenFrames, advancing});
 }
 
+void AudioStreamClock::hold(qint64 atNs)
+{
+    if (const auto frame = reportedFrameAt(atNs))
+        m_samples.push({atNs, *frame, writtenFrames(), false});
+}
+
 std::optional<double> AudioStreamClock::heardFrameAt(qint64 atNs) const
+{
+    const auto frame = reportedFrameAt(atNs);
+    if (!frame)
+        return std::nullopt;
+    return *frame - static_cast<double>(m_extraDelayNs.load(std::memory_order_relaxed)) * m_sampleRate / 1e9;
+}
+
+std::optional<double> AudioStreamClock::reportedFrameAt(qint64 atNs) const
 {
     const auto sample = m_samples.latest();
     if (!sample)

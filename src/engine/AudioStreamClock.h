@@ -27,6 +27,12 @@ public:
     // Output thread. `advancing` is false while the stream stalls: the frame then stays put.
     void publish(qint64 atNs, double heardFrame, bool advancing, qint64 writtenFrames);
     void noteUnderrun() { m_underruns.fetch_add(1, std::memory_order_relaxed); }
+    // Output thread: the frame heard now stays put until the next publish (the output is being
+    // replaced).
+    void hold(qint64 atNs);
+    // Any thread: how much later than the output reports the listener hears it (a device's own
+    // delay the system does not know of); may be negative.
+    void setExtraDelay(qint64 ns) { m_extraDelayNs.store(ns, std::memory_order_relaxed); }
 
     // Nothing until the output has published, i.e. while it is still starting.
     [[nodiscard]] std::optional<double> heardFrame() const { return heardFrameAt(now()); }
@@ -37,6 +43,9 @@ public:
     [[nodiscard]] int underrunCount() const { return m_underruns.load(std::memory_order_relaxed); }
 
 private:
+    // What the output reports heard at `atNs`, before the extra delay.
+    [[nodiscard]] std::optional<double> reportedFrameAt(qint64 atNs) const;
+
     struct Sample
     {
         qint64 atNs = 0;
@@ -49,6 +58,7 @@ private:
     const Now m_now;
     AudioSnapshotRing<Sample, 4> m_samples;
     std::atomic<int> m_underruns{0};
+    std::atomic<qint64> m_extraDelayNs{0};
 };
 
 } // namespace quavolin

@@ -6,33 +6,12 @@
 
 namespace quavolin {
 
-namespace {
-
-// Interpolation reads two frames ahead, so a clip still decoding is played only up to there.
-constexpr qint64 kLookAhead = 2;
-
-// Four-point Hermite interpolation between frame `index` and the next; edges are clamped to
-// the frames that may be read.
-float sampleAt(const AudioClip& clip, qint64 readable, qint64 index, float t, int channel)
+void AudioVoice::prepare(int outputRate)
 {
-    const float* data = clip.data();
-    const int channels = clip.channels();
-    const auto at = [&](qint64 i) {
-        return data[std::clamp<qint64>(i, 0, readable - 1) * channels + channel];
-    };
-    const float x1 = at(index);
-    if (t == 0.f)
-        return x1;
-    const float x0 = at(index - 1);
-    const float x2 = at(index + 1);
-    const float x3 = at(index + 2);
-    const float c1 = 0.5f * (x2 - x0);
-    const float c2 = x0 - 2.5f * x1 + 2.f * x2 - 0.5f * x3;
-    const float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
-    return ((c3 * t + c2) * t + c1) * t + x1;
+    m_outputRate = outputRate;
+    m_source.prepare(outputRate);
+    m_switch.prepare(outputRate);
 }
-
-} // namespace
 
 quint64 AudioVoice::submit(std::shared_ptr<const AudioClip> clip, bool playing, double startFrame)
 {
@@ -46,6 +25,24 @@ quint64 AudioVoice::submit(std::shared_ptr<const AudioClip> clip, bool playing, 
     }
     releaseRetiredClips();
     return epoch;
+}
+
+void AudioVoice::setLoop(const Loop& loop)
+{
+    const std::lock_guard lock(m_commandMutex);
+    m_style.loop = loop;
+    ++m_style.revision;
+}
+
+void AudioVoice::setSpeed(double speed)
+{
+    // The stretcher is made here, on the GUI thread, the first time it is needed, and kept.
+    if (speed != 1 && !m_lane)
+        m_lane = std::make_unique<AudioStretchLane>(m_outputRate);
+    const std::lock_guard lock(m_commandMutex);
+    m_style.speed = speed;
+    m_style.lane = m_lane.get();
+    ++m_style.revision;
 }
 
 bool AudioVoice::releaseRetiredClips()
@@ -70,7 +67,7 @@ std::optional<AudioVoice::Anchor> AudioVoice::anchorAt(double streamFrame) const
     return std::nullopt;
 }
 
-void AudioVoice::mixInto(float* out, qint64 frames, qint64 streamFrame, int outputRate)
+void AudioVoice::mixInto(float* out, qint64 frames, qint64 streamFrame)
 {
     takeCommand(streamFrame);
     const float gain = m_gain;
@@ -79,72 +76,152 @@ void AudioVoice::mixInto(float* out, qint64 frames, qint64 streamFrame, int outp
         return;
     // The volume glides across the block so a change makes no click.
     const float gainStep = (m_gain - gain) / static_cast<float>(frames);
-    const AudioClip& clip = *m_current.clip;
-    const double rate = static_cast<double>(clip.sampleRate()) / outputRate;
-    for (qint64 done = 0; done < frames;) {
-        const qint64 frame = streamFrame + done;
-        const double position = positionAt(frame);
-        const bool complete = clip.isFullyDecoded();
-        const qint64 decoded = clip.decodedFrames();
-        if (complete && position >= static_cast<double>(decoded)) {
-            mark(frame, static_cast<double>(decoded), 0, true);
-            m_playing = false;
-            return;
-        }
-        const double limit = static_cast<double>(complete ? decoded : decoded - kLookAhead);
-        if (position >= limit) {
-            if (m_segment.rate != 0)
-                mark(frame, position, 0);
-            return;
-        }
-        if (m_segment.rate != rate)
-            mark(frame, position, rate);
-        const qint64 count =
-            std::min(frames - done, static_cast<qint64>(std::ceil((limit - position) / rate)));
-        addFrames(out + done * 2, count, frame, decoded, gain + gainStep * static_cast<float>(done + 1),
-                  gainStep);
-        done += count;
+    renderPath(out, frames, streamFrame, gain, gainStep);
+}
+
+void AudioVoice::resumeHeard(double heardFrame, qint64 streamFrame)
+{
+    if (!m_current.clip)
+        return;
+    const auto heard = anchorAt(heardFrame);
+    // The latest change was never heard: it is played afresh.
+    const bool afresh = !heard || heard->epoch != m_current.epoch;
+    const double position =
+        afresh ? m_current.startFrame
+               : heard->position + (heardFrame - static_cast<double>(heard->streamFrame)) * heard->rate;
+    const quint64 loops = afresh ? 0 : heard->loops;
+    const bool ended = !afresh && heard->ended;
+    // What was written after the frame heard is never heard: the time holds over it.
+    const auto holdFrom = static_cast<qint64>(std::ceil(heardFrame));
+    if (holdFrom < streamFrame)
+        m_log.push({holdFrom, ended ? heard->position : position, 0, m_current.epoch, loops, ended});
+    if (ended) {
+        m_playing = false;
+        m_switch.cancel();
+        m_log.push({streamFrame, heard->position, 0, m_current.epoch, loops, true});
+        return;
     }
+    m_playing = m_current.playing;
+    startAt(streamFrame, position, loops);
 }
 
 void AudioVoice::takeCommand(qint64 streamFrame)
 {
     Command command;
+    Style style;
     {
         const std::unique_lock lock(m_commandMutex, std::try_to_lock);
-        if (!lock.owns_lock() || m_command.epoch == m_current.epoch)
+        if (!lock.owns_lock() || (m_command.epoch == m_current.epoch && m_style.revision == m_styleRevision))
             return;
         command = m_command;
+        style = m_style;
     }
-    m_current = command;
-    m_playing = command.playing && command.clip;
-    mark(streamFrame, command.startFrame, 0);
-    m_appliedEpoch.store(command.epoch, std::memory_order_release);
-}
-
-void AudioVoice::mark(qint64 streamFrame, double position, double rate, bool ended)
-{
-    m_segment = {streamFrame, position, rate, m_current.epoch, ended};
-    m_log.push(m_segment);
-}
-
-double AudioVoice::positionAt(qint64 streamFrame) const
-{
-    return m_segment.position + static_cast<double>(streamFrame - m_segment.streamFrame) * m_segment.rate;
-}
-
-void AudioVoice::addFrames(float* out, qint64 count, qint64 firstStreamFrame, qint64 readable, float gain,
-                           float gainStep) const
-{
-    const AudioClip& clip = *m_current.clip;
-    const int right = clip.channels() > 1 ? 1 : 0;
-    for (qint64 i = 0; i < count; ++i, gain += gainStep) {
-        const double position = positionAt(firstStreamFrame + i);
-        const auto index = static_cast<qint64>(position);
-        const auto t = static_cast<float>(position - static_cast<double>(index));
-        out[2 * i] += gain * sampleAt(clip, readable, index, t, 0);
-        out[2 * i + 1] += gain * sampleAt(clip, readable, index, t, right);
+    m_styleRevision = style.revision;
+    m_source.setLoop(style.loop);
+    m_activeLane = style.lane;
+    if (command.epoch != m_current.epoch) {
+        m_current = command;
+        m_speed = style.speed;
+        m_playing = command.playing && command.clip;
+        startAt(streamFrame, command.startFrame, 0);
+        m_appliedEpoch.store(command.epoch, std::memory_order_release);
+    } else if (style.speed != m_speed) {
+        changeSpeed(streamFrame, style.speed);
     }
+}
+
+void AudioVoice::startAt(qint64 streamFrame, double position, quint64 loops)
+{
+    m_switch.cancel();
+    m_endStream.reset();
+    if (!stretching() || !m_current.clip) {
+        m_source.start(m_current.clip, streamFrame, position, m_current.epoch, loops, *this);
+        return;
+    }
+    // The stretcher is primed with the audio before the start (silence before the clip's).
+    m_runStream = m_runSource = streamFrame;
+    const qint64 preRoll = m_activeLane->restart(m_speed);
+    const double rate = static_cast<double>(m_current.clip->sampleRate()) / m_outputRate;
+    const auto silent = std::clamp<qint64>(
+        static_cast<qint64>(std::ceil((static_cast<double>(preRoll) * rate - position) / rate)), 0, preRoll);
+    m_feedFrame = streamFrame - preRoll;
+    m_sourceFrom = m_feedFrame + silent;
+    m_sourceEnded = false;
+    const double from = std::max(0.0, position - static_cast<double>(preRoll - silent) * rate);
+    m_source.start(m_current.clip, m_sourceFrom, from, m_current.epoch, loops, *this);
+}
+
+void AudioVoice::changeSpeed(qint64 streamFrame, double speed)
+{
+    if (!m_playing) {
+        m_speed = speed;
+        return;
+    }
+    const auto heard = anchorAt(static_cast<double>(streamFrame));
+    if (!heard) {
+        m_speed = speed;
+        return startAt(streamFrame, m_source.positionAt(streamFrame), m_source.segment().loops);
+    }
+    const double position =
+        heard->position + static_cast<double>(streamFrame - heard->streamFrame) * heard->rate;
+    const qint64 fade = m_switch.frames();
+    m_switch.cancel();
+    std::fill_n(m_switch.outgoing(), fade * 2, 0.f);
+    // The outgoing side is only heard fading: what it marks, and an end it runs into, count for nothing.
+    const bool playing = m_playing;
+    m_quiet = true;
+    renderPath(m_switch.outgoing(), fade, streamFrame, 1.f, 0.f);
+    m_quiet = false;
+    m_playing = playing;
+    m_speed = speed;
+    startAt(streamFrame, position, heard->loops);
+    std::fill_n(m_switch.incoming(), fade * 2, 0.f);
+    renderPath(m_switch.incoming(), fade, streamFrame, 1.f, 0.f);
+    m_switch.begin();
+}
+
+void AudioVoice::renderPath(float* out, qint64 frames, qint64 streamFrame, float gain, float gainStep)
+{
+    const qint64 joined = m_switch.addTo(out, frames, gain + gainStep, gainStep);
+    if (joined < frames) {
+        const float from = gain + gainStep * static_cast<float>(joined);
+        if (stretching())
+            m_activeLane->addTo(out + joined * 2, frames - joined, from, gainStep, *this);
+        else
+            m_source.render(out + joined * 2, frames - joined, streamFrame + joined, from, gainStep, *this);
+    }
+    if (m_endStream && streamFrame + frames > *m_endStream)
+        m_playing = false;
+}
+
+void AudioVoice::mark(const Anchor& anchor)
+{
+    if (m_quiet)
+        return;
+    Anchor heard = anchor;
+    if (stretching()) {
+        // What the pre-roll marks is where the run starts.
+        if (heard.streamFrame < m_runSource) {
+            heard.position += static_cast<double>(m_runSource - heard.streamFrame) * heard.rate;
+            heard.streamFrame = m_runSource;
+        }
+        heard.streamFrame =
+            m_runStream + std::llround(static_cast<double>(heard.streamFrame - m_runSource) / m_speed);
+        heard.rate *= m_speed;
+    }
+    if (heard.ended)
+        m_endStream = heard.streamFrame;
+    m_log.push(heard);
+}
+
+void AudioVoice::pull(float* into, qint64 frames)
+{
+    std::fill_n(into, frames * 2, 0.f);
+    const qint64 silent = std::clamp<qint64>(m_sourceFrom - m_feedFrame, 0, frames);
+    if (silent < frames && !m_sourceEnded)
+        m_sourceEnded =
+            !m_source.render(into + silent * 2, frames - silent, m_feedFrame + silent, 1.f, 0.f, *this);
+    m_feedFrame += frames;
 }
 
 } // namespace quavolin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AudioPlayer.h"
 #include "engine/AudioMixer.h"
+#include "support/OfflineAudio.h"
 
 #include <QTest>
 #include <cmath>
@@ -17,53 +18,28 @@ constexpr int kRate = 1000;
 // Frames between the hand-over to the device and the listener.
 constexpr qint64 kLatency = 50;
 
-// A clip whose samples say where they come from: frame i holds (i + 1) / 20000, so silence (0)
-// stays apart from frame 0.
+// A ramp still to be decoded: nothing of it is published yet.
 std::shared_ptr<AudioClip> rampClip(double seconds, int rate = kRate)
 {
-    const auto frames = static_cast<qint64>(seconds * rate);
-    auto clip = std::make_shared<AudioClip>(rate, 1, frames);
-    for (qint64 i = 0; i < frames; ++i)
-        *clip->writableFrame(i) = static_cast<float>(i + 1) / 20000.f;
-    return clip;
+    return test::rampClip(rate, static_cast<qint64>(seconds * rate), false);
 }
 
 std::shared_ptr<AudioClip> decodedRamp(double seconds, int rate = kRate)
 {
-    auto clip = rampClip(seconds, rate);
-    clip->publishDecoded(clip->capacityFrames());
-    clip->finishDecoding();
-    return clip;
+    return test::rampClip(rate, static_cast<qint64>(seconds * rate));
 }
 
-// The clip frame an output sample came from; -1 for silence.
-qint64 sourceFrame(float sample)
-{
-    return std::lround(sample * 20000.f) - 1;
-}
-
-// Drives the mixer by hand as the audio thread would, with a listener kLatency frames behind.
 class AudioPlayerTest : public ::testing::Test
 {
 protected:
-    void pull(qint64 frames)
-    {
-        std::vector<float> block(static_cast<std::size_t>(frames * AudioMixer::kChannels));
-        mixer.render(block.data(), frames);
-        for (qint64 i = 0; i < frames; ++i) {
-            left.push_back(block[static_cast<std::size_t>(2 * i)]);
-            right.push_back(block[static_cast<std::size_t>(2 * i + 1)]);
-        }
-        const qint64 written = mixer.renderedFrames();
-        mixer.clock().publish(0, static_cast<double>(written - kLatency), false, written);
-    }
+    void pull(qint64 frames) { output.pull(frames); }
 
     // The clip frames behind output frames [from, from + count).
     [[nodiscard]] std::vector<qint64> sources(qint64 from, qint64 count) const
     {
         std::vector<qint64> frames;
         for (qint64 i = from; i < from + count; ++i)
-            frames.push_back(sourceFrame(left[static_cast<std::size_t>(i)]));
+            frames.push_back(test::rampFrame(left[static_cast<std::size_t>(i)]));
         return frames;
     }
 
@@ -81,8 +57,9 @@ protected:
 
     AudioMixer mixer{kRate};
     AudioPlayer player{mixer};
-    std::vector<float> left;
-    std::vector<float> right;
+    test::OfflineOutput output{mixer, kLatency};
+    std::vector<float>& left = output.left;
+    std::vector<float>& right = output.right;
 };
 
 TEST_F(AudioPlayerTest, WhilePlayingTheTimeIsWhatTheListenerHears)
