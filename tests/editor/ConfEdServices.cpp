@@ -26,6 +26,11 @@ ConfEdServices::~ConfEdServices()
 
 void ConfEdServices::holdClip(double seconds, float at)
 {
+    holdSilentClip(players, seconds, at);
+}
+
+void holdSilentClip(AudioPlaySysController& players, double seconds, float at)
+{
     const int rate = 8000;
     const auto frames = qint64(seconds * rate);
     auto clip = std::make_shared<AudioClip>(rate, 1, frames);

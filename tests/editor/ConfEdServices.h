@@ -15,6 +15,9 @@
 
 namespace quavolin::test {
 
+// Puts a silent clip of `seconds` into the editor's player of `players` and sets its time to `at`.
+void holdSilentClip(AudioPlaySysController& players, double seconds, float at);
+
 // The library's services for the editor: tracks on disk, the editor opened on one of them as
 // the navigation would open it, and what the editor left on disk and asked the navigation for.
 class ConfEdServices : public LibraryServices

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfEdScreenServices.h"
 
+#include "core/GlobalStatics.h"
+#include "editor/ConfEdServices.h"
 #include "editor/TrackPlayConfEdScene.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
@@ -14,6 +16,24 @@ ConfEdScreenServices::ConfEdScreenServices(QSize size) : PlaylistEdServices(size
 {
     shotPrefix = QStringLiteral("editor");
     shown.screens.define(SceneNames::trackPlayConfEd(), TrackPlayConfEdScene::definition(clock, tags));
+    GlobalStatics::targAudioPlaySysController = &players;
+}
+
+ConfEdScreenServices::~ConfEdScreenServices()
+{
+    GlobalStatics::targAudioPlaySysController = nullptr;
+}
+
+void ConfEdScreenServices::holdClip(double seconds, float at)
+{
+    holdSilentClip(players, seconds, at);
+    step();
+}
+
+void ConfEdScreenServices::setPlayTime(float at)
+{
+    players.GetTrackPlayConfEdAudSrc().setTime(at);
+    step();
 }
 
 TrackPlayConfEdSysController* ConfEdScreenServices::openTrack(const QString& name)

@@ -3,7 +3,9 @@
 
 #include "playlisteditor/PlaylistEdServices.h"
 
+#include "core/AudioPlaySysController.h"
 #include "editor/TrackPlayConfEdSysController.h"
+#include "engine/AudioMixer.h"
 #include "storage/TrackPlayConfig.h"
 
 #include <QQuickItem>
@@ -19,6 +21,9 @@ class ConfEdScreenServices : public PlaylistEdServices
 {
 public:
     explicit ConfEdScreenServices(QSize size = {1280, 720});
+    ~ConfEdScreenServices();
+    ConfEdScreenServices(const ConfEdScreenServices&) = delete;
+    ConfEdScreenServices& operator=(const ConfEdScreenServices&) = delete;
 
     // From the library: the track's row, then Edit; the editor once it shows.
     TrackPlayConfEdSysController* openTrack(const QString& name);
@@ -35,6 +40,14 @@ public:
     void click(const char* name, QQuickItem* in = nullptr);
     // The text field cleared and `text` (Latin-1) typed into it key by key.
     void type(const char* field, const QString& text);
+    // A silent clip of `seconds` in the editor's player, its time at `at`.
+    void holdClip(double seconds, float at);
+    // Where the transport stands now.
+    void setPlayTime(float at);
+
+    // No output: the player's time is exactly what the test sets.
+    AudioMixer mixer{48000};
+    AudioPlaySysController players{mixer};
 };
 
 } // namespace quavolin::test

@@ -119,7 +119,7 @@ TEST_F(ConfEdSceneFlow, EditsByHandAreSavedAsTheArraysAndFlagsOfTheScreenInListO
 
     s.click("chordsTab");
     s.frames();
-    s.click("deleteButton", s.find("chordRow0"));
+    s.click("deleteButtonLargeWidVar", s.find("chordRow0"));
     s.frames(5);
 
     s.click("saveButton");
@@ -208,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"RemTrackConf", Popup::RemTrackConf, "remTrackConfPopup", "remTrackConfCancel"},
         PopupCase{"BackWithoutSaveConf", Popup::BackWithoutSaveConf, "backWithoutSaveConfPopup",
                   "backWithoutSaveConfCancel"},
+        PopupCase{"AddNewChord", Popup::AddNewChord, "chordPopup", "chordCancel"},
+        PopupCase{"EditChord", Popup::EditChord, "chordPopup", "chordCancel"},
+        PopupCase{"AddNewTimEv", Popup::AddNewTimEv, "addNewTimEvPopup", "addNewTimEvCancel"},
+        PopupCase{"EditTimEv", Popup::EditTimEv, "editTimEvPopup", "editTimEvCancel"},
         PopupCase{"TimeOverlapNotif", Popup::TimeOverlapNotif, "timeOverlapNotifPopup", "timeOverlapNotifOk"},
         PopupCase{"TimeEndsBeforeNotif", Popup::TimeEndsBeforeNotif, "timeEndsBeforeNotifPopup",
                   "timeEndsBeforeNotifOk"},
