@@ -122,19 +122,20 @@ TEST_F(ConfEdSceneEntries, ChordsAddedEditedRecordedAndDeletedAreSavedInListOrde
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(isShown("recTimeButtonBlockerNotRecLargeWidVar", row("chordRow", i))) << i;
 
-    // Two presses: the start shows at once with the end look, the end closes the span.
+    // Two presses: the start shows at once with the end look (a square), the end closes the span
+    // and the start look (a dot) is back; a one-shot event's look is a diamond.
     ed->ChanChordTrigTimeFromRecTimeButTogg(d);
     s.frames(5);
     QQuickItem* recorded = row("chordRow", 1);
     EXPECT_EQ(textOf("chordTimeLargeWidVar", recorded), QStringLiteral("0:40 - 0:32"));
-    EXPECT_TRUE(textOf("recordButtonLargeWidVar", recorded).endsWith(QStringLiteral("End")));
+    EXPECT_EQ(textOf("recordButtonLargeWidVar", recorded), QStringLiteral("\u25A0"));
     EXPECT_TRUE(isShown("recTimeButtonBlockerYesRecLargeWidVar", recorded));
     EXPECT_TRUE(isShown("recTimeButtonBlockerNotRecLargeWidVar", row("chordRow", 0)));
     s.setPlayTime(45.f);
     ed->ChanChordTrigTimeFromRecTimeButTogg(d);
     s.frames(5);
     EXPECT_EQ(textOf("chordTimeLargeWidVar", recorded), QStringLiteral("0:40 - 0:45"));
-    EXPECT_TRUE(textOf("recordButtonLargeWidVar", recorded).endsWith(QStringLiteral("Start")));
+    EXPECT_EQ(textOf("recordButtonLargeWidVar", recorded), QStringLiteral("\u25CF"));
     EXPECT_FALSE(isShown("recTimeButtonBlockerYesRecLargeWidVar", recorded));
     EXPECT_FALSE(isShown("recTimeButtonBlockerNotRecLargeWidVar", row("chordRow", 0)));
 
@@ -228,7 +229,7 @@ TEST_F(ConfEdSceneEntries, EventsAddedEditedRecordedAndDeletedAreSavedAsTheEight
     const int region = ed->timEvRows()->idAt(0);
     ed->ChanTimEvTrigTimeFromRecTimeButPotTogg(region);
     s.frames(5);
-    EXPECT_TRUE(textOf("recordButtonLargeWidVar", row("timEvRow", 0)).endsWith(QStringLiteral("End")));
+    EXPECT_EQ(textOf("recordButtonLargeWidVar", row("timEvRow", 0)), QStringLiteral("\u25A0"));
     EXPECT_TRUE(isShown("recTimeButtonBlockerYesRecLargeWidVar", row("timEvRow", 0)));
     EXPECT_TRUE(isShown("recTimeButtonBlockerNotRecLargeWidVar", row("timEvRow", 3)));
     s.setPlayTime(55.f);
@@ -236,7 +237,7 @@ TEST_F(ConfEdSceneEntries, EventsAddedEditedRecordedAndDeletedAreSavedAsTheEight
     s.frames(5);
     EXPECT_EQ(textOf("timEvTimeLargeWidVar", row("timEvRow", 0)), QStringLiteral("0:50 - 0:55"));
     EXPECT_FALSE(isShown("recTimeButtonBlockerNotRecLargeWidVar", row("timEvRow", 3)));
-    EXPECT_TRUE(textOf("recordButtonLargeWidVar", row("timEvRow", 3)).endsWith(QStringLiteral("Mark")));
+    EXPECT_EQ(textOf("recordButtonLargeWidVar", row("timEvRow", 3)), QStringLiteral("\u25C6"));
     s.setPlayTime(80.f);
     ed->ChanTimEvTrigTimeFromRecTimeButPotTogg(ed->timEvRows()->idAt(3));
     s.frames(5);

@@ -27,7 +27,6 @@ EntryRow {
     isRecordBlocked: isRecTimeButtonBlocked
     isExpanded: narrow && expandBoxIsActive
     recordGlyph: isRecording ? "\u25A0" : "\u25CF"
-    recordLabel: isRecording ? qsTr("End") : qsTr("Start")
     recordName: isRecording ? qsTr("End chord %1 at the play time").arg(index + 1)
                             : qsTr("Start chord %1 at the play time").arg(index + 1)
 

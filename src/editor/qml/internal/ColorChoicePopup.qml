@@ -38,8 +38,11 @@ EdPopup {
     }
     onCancelled: controller.RemoveQuickColorChoiPopup()
 
-    Flow {
+    // Equal swatches in rows of three, or two on a narrow card.
+    Grid {
+        id: grid
         width: parent.width
+        columns: width < 150 * popup.u ? 2 : 3
         spacing: 3 * popup.u
 
         Repeater {
@@ -52,10 +55,12 @@ EdPopup {
                 readonly property bool isCurrent: modelData.displayName === popup.pend.currColorDisplayName
 
                 objectName: "colorSwatch" + index
+                width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 u: popup.u
                 primary: isCurrent
                 label: modelData.displayName
                 leftPadding: 16 * popup.u / 2.5 + dot.width + 3 * popup.u
+                rightPadding: 16 * popup.u / 2.5
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isCurrent

@@ -28,7 +28,6 @@ FocusScope {
     property string rowName
     property bool canRecord: true
     property string recordGlyph: "\u25CF"
-    property string recordLabel
     property string recordName
     property bool isRecording: false
     property bool isRecordBlocked: false
@@ -44,6 +43,8 @@ FocusScope {
     signal chosen
 
     readonly property real lineHeight: (narrow ? 30 : 22) * u
+    readonly property color rowColor: isSelected || isRecording ? Theme.surfaceRaised
+                                                                : index % 2 ? Theme.surface : Theme.background
     readonly property bool anyButtonFocused: record.activeFocus || edit.activeFocus || remove.activeFocus
                                              || expand.activeFocus || menuEdit.activeFocus
                                              || menuRemove.activeFocus
@@ -72,8 +73,7 @@ FocusScope {
         anchors.fill: parent
         anchors.margins: 0.6 * row.u
         radius: 3 * row.u
-        color: row.isSelected || row.isRecording ? Theme.surfaceRaised
-                                                 : row.index % 2 ? Theme.surface : Theme.background
+        color: row.rowColor
         border.color: Theme.accent
         border.width: row.activeFocus && !row.anyButtonFocused ? Math.max(1, 0.6 * row.u) : 0
     }
@@ -210,7 +210,6 @@ FocusScope {
                 quiet: true
                 enabled: row.canRecord && !row.isRecordBlocked
                 glyph: row.recordGlyph
-                label: row.narrow ? "" : row.recordLabel
                 Accessible.name: row.recordName
                 onClicked: row.recordRequested()
             }
@@ -219,9 +218,8 @@ FocusScope {
                 objectName: row.narrow ? "recTimeButtonBlockerNotRecSmallWidVar" : "recTimeButtonBlockerNotRecLargeWidVar"
                 visible: row.isRecordBlocked
                 anchors.fill: parent
-                radius: Theme.controlRadius * row.u / 2.5
-                color: Theme.background
-                opacity: 0.6
+                color: row.rowColor
+                opacity: 0.7
             }
         }
         EdButton {

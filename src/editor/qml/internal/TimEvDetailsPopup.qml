@@ -141,12 +141,14 @@ EdPopup {
     EdButton {
         objectName: "timEvLyricTintToggle"
         visible: popup.pend.pendIsRegion
+        width: Math.min(implicitWidth, parent.width)
         u: popup.u
         quiet: !checked
         checkable: true
         checked: popup.pend.lyricAltRepToggleIsOn
         glyph: checked ? "\u2611" : "\u2610"
-        label: qsTr("Tint the lyrics while the region plays")
+        label: qsTr("Tint the lyrics")
+        Accessible.description: qsTr("While the region plays, the lyrics take its color.")
         Accessible.role: Accessible.CheckBox
         // The value 1 tints the lyrics' text in the event's colour.
         onClicked: {

@@ -39,7 +39,6 @@ EntryRow {
     isRecordBlocked: recTimeButtonBlockerNotRecIsShown
     isExpanded: narrow && expandBoxIsActive
     recordGlyph: !isRegion ? "\u25C6" : regionEndRecIconIsShown ? "\u25A0" : "\u25CF"
-    recordLabel: !isRegion ? qsTr("Mark") : regionEndRecIconIsShown ? qsTr("End") : qsTr("Start")
     recordName: !isRegion ? qsTr("Set event %1 to the play time").arg(index + 1)
               : regionEndRecIconIsShown ? qsTr("End region %1 at the play time").arg(index + 1)
                                         : qsTr("Start region %1 at the play time").arg(index + 1)
