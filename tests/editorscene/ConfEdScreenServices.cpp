@@ -65,6 +65,12 @@ TrackPlayConfEdSysController* ConfEdScreenServices::trackEditor() const
                : nullptr;
 }
 
+bool ConfEdScreenServices::isAnyPopupUp() const
+{
+    TrackPlayConfEdSysController* ed = trackEditor();
+    return ed && (ed->popups()->genIsActive() || ed->popups()->isAnyFlagActive());
+}
+
 std::optional<TrackPlayConfig> ConfEdScreenServices::storedConfig(const QString& audioPath) const
 {
     const std::optional<QString> text = files::readWholeText(StoredDataPaths::trackConfigFile(audioPath));

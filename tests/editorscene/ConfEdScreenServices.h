@@ -30,6 +30,8 @@ public:
     // From the library: the sample track's row, then Edit; the editor once it shows.
     TrackPlayConfEdSysController* openSample();
     [[nodiscard]] TrackPlayConfEdSysController* trackEditor() const;
+    // Whether the editor shows a popup, or holds any popup's flag.
+    [[nodiscard]] bool isAnyPopupUp() const;
     [[nodiscard]] std::optional<TrackPlayConfig> storedConfig(const QString& audioPath) const;
 
     // Real time for the animations and a frame of the clock every few milliseconds.

@@ -65,10 +65,6 @@ protected:
         s.click(name, in);
         s.frames(50);
     }
-    [[nodiscard]] static bool anyPopupFlag(const TrackPlayConfEdContexPopups& p)
-    {
-        return p.genIsActive() || p.isAnyFlagActive();
-    }
 
     LogCatcher log;
     test::ConfEdScreenServices s;
@@ -92,7 +88,7 @@ TEST_F(ConfEdSceneEntries, ChordsAddedEditedRecordedAndDeletedAreSavedInListOrde
     s.type("chordStartInput", QStringLiteral("30"));
     s.type("chordEndInput", QStringLiteral("32.5"));
     clickAndWait("chordOk");
-    EXPECT_FALSE(anyPopupFlag(*ed->popups()));
+    EXPECT_FALSE(s.isAnyPopupUp());
     ASSERT_EQ(ed->chordRows()->rowCount(), 3);
     EXPECT_EQ(textOf("chordTextLargeWidVar", row("chordRow", 2)), QStringLiteral("D"));
     EXPECT_EQ(textOf("chordTimeLargeWidVar", row("chordRow", 2)), QStringLiteral("0:30 - 0:32"));
@@ -202,7 +198,7 @@ TEST_F(ConfEdSceneEntries, EventsAddedEditedRecordedAndDeletedAreSavedAsTheEight
     EXPECT_EQ(textOf("timEvColorLabel"),
               QStringLiteral("Current Color: <b><font color=\"#0075F3\">Blue</font></b>"));
     clickAndWait("editTimEvOk");
-    EXPECT_FALSE(anyPopupFlag(*ed->popups()));
+    EXPECT_FALSE(s.isAnyPopupUp());
     ASSERT_EQ(ed->timEvRows()->rowCount(), 3);
     EXPECT_EQ(textOf("timEvTimeLargeWidVar", row("timEvRow", 2)), QStringLiteral("1:00 - 1:10"));
     EXPECT_EQ(textOf("timEvTextLargeWidVar", row("timEvRow", 2)), QStringLiteral("Outro"));
@@ -313,7 +309,7 @@ TEST_P(ConfEdSceneTimeChecks, ARefusedEntryComesBackWithWhatWasTypedAndTheListSt
     }
     clickAndWait(c.ok);
     if (!c.notification) {
-        EXPECT_FALSE(anyPopupFlag(*ed->popups()));
+        EXPECT_FALSE(s.isAnyPopupUp());
         EXPECT_NE(ed->BuildTrackPlayConfFromScreen(), before);
         return;
     }
@@ -331,7 +327,7 @@ TEST_P(ConfEdSceneTimeChecks, ARefusedEntryComesBackWithWhatWasTypedAndTheListSt
         }
     }
     clickAndWait(c.cancel);
-    EXPECT_FALSE(anyPopupFlag(*ed->popups()));
+    EXPECT_FALSE(s.isAnyPopupUp());
     EXPECT_EQ(ed->BuildTrackPlayConfFromScreen(), before);
 }
 

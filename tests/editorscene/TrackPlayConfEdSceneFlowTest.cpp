@@ -56,10 +56,6 @@ protected:
         s.click("lyricIndLineOk");
         s.frames(20);
     }
-    [[nodiscard]] static bool anyPopupFlag(const TrackPlayConfEdContexPopups& p)
-    {
-        return p.genIsActive() || p.isAnyFlagActive();
-    }
 
     LogCatcher log;
     test::ConfEdScreenServices s;
@@ -89,7 +85,7 @@ TEST_F(ConfEdSceneFlow, EditsByHandAreSavedAsTheArraysAndFlagsOfTheScreenInListO
         s.type(e.input, e.typed);
         s.click(e.ok);
         s.frames(20);
-        EXPECT_FALSE(anyPopupFlag(*ed->popups())) << e.button;
+        EXPECT_FALSE(s.isAnyPopupUp()) << e.button;
     }
     EXPECT_EQ(s.find("nameLabel")->property("text").toString(), QStringLiteral("Night Drive"));
     EXPECT_EQ(s.find("topBarName")->property("text").toString(), QStringLiteral("Night Drive"));
@@ -186,7 +182,7 @@ TEST_P(ConfEdScenePopups, OpensAndClosesWithEveryFlagCleared)
         else
             s.click(GetParam().closeButton);
         s.frames(30);
-        EXPECT_FALSE(anyPopupFlag(*ed->popups())) << (byEscape ? "Escape" : "button");
+        EXPECT_FALSE(s.isAnyPopupUp()) << (byEscape ? "Escape" : "button");
         EXPECT_FALSE(popup->property("shown").toBool());
         EXPECT_FALSE(ed->isPendingNewLyric());
     }
