@@ -439,6 +439,21 @@ TEST_F(ConfEdSceneEntries, AColourTextFromTheFileIsShownEscapedAndFetchesNothing
     EXPECT_EQ(probe.connections(300), 0);
 }
 
+// The colour choice's popup type raises only the overlay: Escape must still give the screen back.
+TEST_F(ConfEdSceneEntries, TheOverlayAloneIsClosedByEscape)
+{
+    TrackPlayConfEdSysController* ed = open("timelineTab");
+    ASSERT_NE(ed, nullptr);
+    ed->TrigContexPopup(TrackPlayConfEdContexPopupType::ColPickForEditTimEv);
+    s.frames(20);
+    EXPECT_TRUE(ed->popups()->genIsActive());
+    EXPECT_FALSE(s.find("transport")->isEnabled());
+    QTest::keyClick(&s.shown.window, Qt::Key_Escape);
+    s.frames(20);
+    EXPECT_FALSE(s.isAnyPopupUp());
+    EXPECT_TRUE(s.find("transport")->isEnabled());
+}
+
 struct NarrowCase
 {
     const char* name;
