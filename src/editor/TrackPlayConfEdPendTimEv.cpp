@@ -19,11 +19,6 @@ using Time = TrackPlayConfEdTimeText;
 
 constexpr float kDefaultRegionEnd = 2.f;
 
-QColor toQColor(ColorRgba c)
-{
-    return QColor(c.r, c.g, c.b, c.a);
-}
-
 } // namespace
 
 TrackPlayConfEdPendTimEv::TrackPlayConfEdPendTimEv(TrackPlayConfEdTimEvListModel& rows,
@@ -220,7 +215,7 @@ QString TrackPlayConfEdPendTimEv::currColorDisplayName() const
 
 QColor TrackPlayConfEdPendTimEv::currColor() const
 {
-    return toQColor(m_labelColor);
+    return TrackPlayConfEdTimEvColors::ToQColor(m_labelColor);
 }
 
 void TrackPlayConfEdPendTimEv::TrigQuickColorChoiPopup()
@@ -232,10 +227,10 @@ void TrackPlayConfEdPendTimEv::TrigQuickColorChoiPopup()
     m_colorSwatches.clear();
     for (qsizetype i = 0; i < n; ++i) {
         const QString spec = TrackPlayTimEvColorSpec::Named(tints.colTintSetNames[i]);
-        m_colorSwatches.append(
-            QVariantMap{{QStringLiteral("spec"), spec},
-                        {QStringLiteral("displayName"), TrackPlayConfEdTimEvColors::DisplayName(spec)},
-                        {QStringLiteral("color"), toQColor(tints.colTintSetColorActs[i])}});
+        m_colorSwatches.append(QVariantMap{
+            {QStringLiteral("spec"), spec},
+            {QStringLiteral("displayName"), TrackPlayConfEdTimEvColors::DisplayName(spec)},
+            {QStringLiteral("color"), TrackPlayConfEdTimEvColors::ToQColor(tints.colTintSetColorActs[i])}});
     }
     m_quickColorChoiPopupIsActive = true;
     emit colorChoiChanged();

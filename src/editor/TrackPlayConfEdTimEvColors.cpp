@@ -47,6 +47,11 @@ ColorRgba TrackPlayConfEdTimEvColors::LabelColor(const QString& spec,
     return TrackPlayTimEvColorSpec::Read(spec, tints).value_or(white);
 }
 
+QColor TrackPlayConfEdTimEvColors::ToQColor(ColorRgba color)
+{
+    return QColor(color.r, color.g, color.b, color.a);
+}
+
 QString TrackPlayConfEdTimEvColors::HexRgb(ColorRgba color)
 {
     return QStringLiteral("#%1%2%3")

@@ -4,6 +4,7 @@
 #include "storage/ColorRgba.h"
 #include "storage/TrackPlayTimEvLandmarkColTintSet.h"
 
+#include <QColor>
 #include <QString>
 
 namespace quavolin {
@@ -26,6 +27,8 @@ public:
     // (an explicit colour from a file is shown as its text, in white).
     [[nodiscard]] static ColorRgba LabelColor(const QString& spec,
                                               const TrackPlayTimEvLandmarkColTintSet& tints);
+
+    [[nodiscard]] static QColor ToQColor(ColorRgba color);
 
     // "#RRGGBB".
     [[nodiscard]] static QString HexRgb(ColorRgba color);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TrackPlayConfEdTimEvListModel.h"
 
+#include "editor/TrackPlayConfEdTimEvColors.h"
 #include "editor/rules/TrackPlayConfEdTimeText.h"
+#include "storage/TrackPlayTimEvColorSpec.h"
 
 namespace quavolin {
 
@@ -56,9 +58,21 @@ QVariant TrackPlayConfEdTimEvListModel::data(const QModelIndex& index, int role)
         return isRecorded;
     case ExpandBoxIsActiveRole:
         return m_expandedRowIds.contains(id);
+    case HasNoteColorRole:
+        return noteColor(*row).has_value();
+    case NoteColorRole:
+        return TrackPlayConfEdTimEvColors::ToQColor(noteColor(*row).value_or(ColorRgba{}));
+    case NoteColorDisplayNameRole:
+        return TrackPlayConfEdTimEvColors::DisplayName(row->eventLandmarkMainTypeNoteColor);
     default:
         return {};
     }
+}
+
+std::optional<ColorRgba> TrackPlayConfEdTimEvListModel::noteColor(const TracPlTimEvEdListRep& row)
+{
+    return TrackPlayTimEvColorSpec::Read(row.eventLandmarkMainTypeNoteColor,
+                                         TrackPlayConfEdTimEvColors::TintSetInForce());
 }
 
 QHash<int, QByteArray> TrackPlayConfEdTimEvListModel::roleNames() const
@@ -74,7 +88,10 @@ QHash<int, QByteArray> TrackPlayConfEdTimEvListModel::roleNames() const
             {RecTimeButtonBlockerNotRecIsShownRole, "recTimeButtonBlockerNotRecIsShown"},
             {RecTimeButtonBlockerYesRecIsShownRole, "recTimeButtonBlockerYesRecIsShown"},
             {PendEndEffIsTriggeredRole, "pendEndEffIsTriggered"},
-            {ExpandBoxIsActiveRole, "expandBoxIsActive"}};
+            {ExpandBoxIsActiveRole, "expandBoxIsActive"},
+            {HasNoteColorRole, "hasNoteColor"},
+            {NoteColorRole, "noteColor"},
+            {NoteColorDisplayNameRole, "noteColorDisplayName"}};
 }
 
 void TrackPlayConfEdTimEvListModel::setRecordingRowId(int rowId)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "editor/TrackPlayConfEdRowListModel.h"
+#include "storage/ColorRgba.h"
 #include "storage/TrackPlayConfig.h"
 
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace quavolin {
 
@@ -54,7 +56,12 @@ public:
         RecTimeButtonBlockerNotRecIsShownRole,
         RecTimeButtonBlockerYesRecIsShownRole,
         PendEndEffIsTriggeredRole,
-        ExpandBoxIsActiveRole
+        ExpandBoxIsActiveRole,
+        // The row's swatch: the colour its spec names in the scheme's tints, if it names one.
+        HasNoteColorRole,
+        NoteColorRole,
+        // The colour's name as plain text, for assistive technology.
+        NoteColorDisplayNameRole
     };
 
     using TrackPlayConfEdRowListOf::TrackPlayConfEdRowListOf;
@@ -80,6 +87,7 @@ public:
     void closeAllExpandBoxes();
 
 private:
+    [[nodiscard]] static std::optional<ColorRgba> noteColor(const TracPlTimEvEdListRep& row);
     void rowChanged(int rowId);
     void allRowsChanged();
 

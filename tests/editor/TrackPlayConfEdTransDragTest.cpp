@@ -190,10 +190,7 @@ struct LyricDropCase
 class ConfEdLyricDrop : public ::testing::TestWithParam<LyricDropCase>
 {
 protected:
-    ConfEdLyricDrop()
-    {
-        audio = s.addTrack(QStringLiteral("blue.wav"), test::ConfEdServices::fullConfig());
-    }
+    ConfEdLyricDrop() { audio = s.addTrack(QStringLiteral("blue.wav"), test::ConfEdServices::fullConfig()); }
 
     test::ConfEdServices s;
     QString audio;

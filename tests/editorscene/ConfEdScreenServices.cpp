@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfEdScreenServices.h"
 
+#include "core/GlobalStatics.h"
+#include "editor/ConfEdServices.h"
 #include "editor/TrackPlayConfEdScene.h"
 #include "storage/TrackPlayJSONConfConverter.h"
 
@@ -15,6 +17,18 @@ ConfEdScreenServices::ConfEdScreenServices(QSize size) : PlaylistEdServices(size
     shotPrefix = QStringLiteral("editor");
     useAudioLoader();
     shown.screens.define(SceneNames::trackPlayConfEd(), TrackPlayConfEdScene::definition(clock, tags));
+}
+
+void ConfEdScreenServices::holdClip(double seconds, float at)
+{
+    ConfEdAudio::holdClip(seconds, at);
+    step();
+}
+
+void ConfEdScreenServices::setPlayTime(float at)
+{
+    players.GetTrackPlayConfEdAudSrc().setTime(at);
+    step();
 }
 
 TrackPlayConfEdSysController* ConfEdScreenServices::openTrack(const QString& name)
@@ -44,6 +58,12 @@ TrackPlayConfEdSysController* ConfEdScreenServices::trackEditor() const
     return shownScene() == SceneNames::trackPlayConfEd()
                ? shown.controller<TrackPlayConfEdSysController>(SceneNames::trackPlayConfEd())
                : nullptr;
+}
+
+bool ConfEdScreenServices::isAnyPopupUp() const
+{
+    TrackPlayConfEdSysController* ed = trackEditor();
+    return ed && (ed->popups()->genIsActive() || ed->popups()->isAnyFlagActive());
 }
 
 std::optional<TrackPlayConfig> ConfEdScreenServices::storedConfig(const QString& audioPath) const

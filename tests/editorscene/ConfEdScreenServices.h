@@ -4,7 +4,9 @@
 #include "editor/ConfEdAudio.h"
 #include "playlisteditor/PlaylistEdServices.h"
 
+#include "core/AudioPlaySysController.h"
 #include "editor/TrackPlayConfEdSysController.h"
+#include "engine/AudioMixer.h"
 #include "storage/TrackPlayConfig.h"
 
 #include <QQuickItem>
@@ -27,6 +29,8 @@ public:
     // From the library: the sample track's row, then Edit; the editor once it shows.
     TrackPlayConfEdSysController* openSample();
     [[nodiscard]] TrackPlayConfEdSysController* trackEditor() const;
+    // Whether the editor shows a popup, or holds any popup's flag.
+    [[nodiscard]] bool isAnyPopupUp() const;
     [[nodiscard]] std::optional<TrackPlayConfig> storedConfig(const QString& audioPath) const;
 
     // Real time for the animations and a frame of the clock every few milliseconds.
@@ -37,6 +41,10 @@ public:
     void click(const char* name, QQuickItem* in = nullptr);
     // The text field cleared and `text` (Latin-1) typed into it key by key.
     void type(const char* field, const QString& text);
+    // A silent clip of `seconds` in the editor's player, its time at `at`.
+    void holdClip(double seconds, float at);
+    // Where the transport stands now.
+    void setPlayTime(float at);
 };
 
 } // namespace quavolin::test

@@ -56,10 +56,6 @@ protected:
         s.click("lyricIndLineOk");
         s.frames(20);
     }
-    [[nodiscard]] static bool anyPopupFlag(const TrackPlayConfEdContexPopups& p)
-    {
-        return p.genIsActive() || p.isAnyFlagActive();
-    }
 
     LogCatcher log;
     test::ConfEdScreenServices s;
@@ -89,7 +85,7 @@ TEST_F(ConfEdSceneFlow, EditsByHandAreSavedAsTheArraysAndFlagsOfTheScreenInListO
         s.type(e.input, e.typed);
         s.click(e.ok);
         s.frames(20);
-        EXPECT_FALSE(anyPopupFlag(*ed->popups())) << e.button;
+        EXPECT_FALSE(s.isAnyPopupUp()) << e.button;
     }
     EXPECT_EQ(s.find("nameLabel")->property("text").toString(), QStringLiteral("Night Drive"));
     EXPECT_EQ(s.find("topBarName")->property("text").toString(), QStringLiteral("Night Drive"));
@@ -119,7 +115,7 @@ TEST_F(ConfEdSceneFlow, EditsByHandAreSavedAsTheArraysAndFlagsOfTheScreenInListO
 
     s.click("chordsTab");
     s.frames();
-    s.click("deleteButton", s.find("chordRow0"));
+    s.click("deleteButtonLargeWidVar", s.find("chordRow0"));
     s.frames(5);
 
     s.click("saveButton");
@@ -186,7 +182,7 @@ TEST_P(ConfEdScenePopups, OpensAndClosesWithEveryFlagCleared)
         else
             s.click(GetParam().closeButton);
         s.frames(30);
-        EXPECT_FALSE(anyPopupFlag(*ed->popups())) << (byEscape ? "Escape" : "button");
+        EXPECT_FALSE(s.isAnyPopupUp()) << (byEscape ? "Escape" : "button");
         EXPECT_FALSE(popup->property("shown").toBool());
         EXPECT_FALSE(ed->isPendingNewLyric());
     }
@@ -208,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"RemTrackConf", Popup::RemTrackConf, "remTrackConfPopup", "remTrackConfCancel"},
         PopupCase{"BackWithoutSaveConf", Popup::BackWithoutSaveConf, "backWithoutSaveConfPopup",
                   "backWithoutSaveConfCancel"},
+        PopupCase{"AddNewChord", Popup::AddNewChord, "chordPopup", "chordCancel"},
+        PopupCase{"EditChord", Popup::EditChord, "chordPopup", "chordCancel"},
+        PopupCase{"AddNewTimEv", Popup::AddNewTimEv, "addNewTimEvPopup", "addNewTimEvCancel"},
+        PopupCase{"EditTimEv", Popup::EditTimEv, "editTimEvPopup", "editTimEvCancel"},
         PopupCase{"TimeOverlapNotif", Popup::TimeOverlapNotif, "timeOverlapNotifPopup", "timeOverlapNotifOk"},
         PopupCase{"TimeEndsBeforeNotif", Popup::TimeEndsBeforeNotif, "timeEndsBeforeNotifPopup",
                   "timeEndsBeforeNotifOk"},

@@ -36,7 +36,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// A long song: 200 lines, 30 chords, 12 events of both kinds.
+// A long song: 200 lines, 30 chords, 30 events of every kind and colour.
 TrackPlayConfig longSong()
 {
     TrackPlayConfig c;
@@ -58,17 +58,26 @@ TrackPlayConfig longSong()
         c.targChordsTrigStartTimeArr << 4.f * float(i);
         c.targChordsTrigEndTimeArr << 4.f * float(i) + 3.9f;
     }
-    for (int i = 0; i < 12; ++i) {
+    const QStringList tints{QStringLiteral("HCRed"),    QStringLiteral("HCGreen"), QStringLiteral("HCYellow"),
+                            QStringLiteral("HCOrange"), QStringLiteral("HCPink"),  QStringLiteral("HCBlue")};
+    for (int i = 0; i < 30; ++i) {
         const bool region = i % 3 == 0;
         c.targEventMainTypes << (i % 2 ? Main::LandmarkWithNote : Main::OnlyLandmark);
         c.targEventDurationTypes << (region ? Dur::Region : Dur::OneShot);
-        c.targEventOneShotDurTypeTrigTimes << 20.f * float(i);
-        c.targEventRegDurTypeTrigStartTimes << 20.f * float(i);
-        c.targEventRegDurTypeTrigEndTimes << 20.f * float(i) + 12.f;
-        c.targEventRegDurTypeLyricAltRepTypes << TrackPlayTimelineEventLyricAltRepType::None;
+        c.targEventOneShotDurTypeTrigTimes << 9.f * float(i);
+        c.targEventRegDurTypeTrigStartTimes << 9.f * float(i);
+        c.targEventRegDurTypeTrigEndTimes << 9.f * float(i) + 8.f;
+        c.targEventRegDurTypeLyricAltRepTypes
+            << (region && i % 2 ? TrackPlayTimelineEventLyricAltRepType::OnlyColoredText
+                                : TrackPlayTimelineEventLyricAltRepType::None);
         c.targEventLandmarkWithNoteMainTypeNoteText
-            << (i % 2 ? QStringLiteral("Chorus %1").arg(i) : QString());
-        c.targEventLandmarkMainTypeNoteColorSpecFormats << QStringLiteral("(HC)HCBlue");
+            << (i % 2 ? (i % 5 ? QStringLiteral("Chorus %1").arg(i)
+                               : QStringLiteral("Guitar solo over the bridge, then everyone in"))
+                      : QString());
+        // Now and then a colour the scheme does not name, as an older file may hold.
+        c.targEventLandmarkMainTypeNoteColorSpecFormats
+            << (i % 7 == 6 ? QStringLiteral("(RGBA)120, 200, 255, 255")
+                           : QStringLiteral("(HC)") + tints[i % tints.size()]);
     }
     return c;
 }
@@ -169,6 +178,85 @@ TEST_P(ConfEdSceneShapes, EverySectionAndPopupOfALongTrackAndOfTheSample)
     shootSections(*sample, QStringLiteral("sample"));
 }
 
+// The chord and event popups, the colour choice, a notification and a row awaiting its end; in
+// each, every control the keyboard reaches names itself.
+TEST_P(ConfEdSceneShapes, TheChordAndEventPopupsAndTheirControlsAreNamed)
+{
+    using ValSet = TrackPlayConfEdPendNewTimEvValSetType;
+    using ChordVal = TrackPlayConfEdPendNewChordEntValSetType;
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    ASSERT_NE(ed, nullptr);
+    s.frames();
+    QAccessible::setActive(true);
+    const auto shotNamed = [&](const QString& state) {
+        shot(state);
+        for (QQuickItem* control : s.focusChain()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(a, nullptr) << control->objectName().toStdString();
+            EXPECT_NE(a->role(), QAccessible::NoRole)
+                << state.toStdString() << ": " << control->objectName().toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << state.toStdString() << ": " << control->objectName().toStdString();
+        }
+    };
+
+    s.holdClip(600.0, 200.f);
+    ed->ChangeCurrUISectChoi(Sect::Chords);
+    s.frames(40);
+    ed->ChanChordTrigTimeFromRecTimeButTogg(ed->chordRows()->idAt(1));
+    s.frames(10);
+    shotNamed(QStringLiteral("long-chords-recording"));
+    s.setPlayTime(203.f);
+    ed->ChanChordTrigTimeFromRecTimeButTogg(ed->chordRows()->idAt(1));
+    ed->AddNewPendingChordEntry();
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-chord-add"));
+    ed->SetCurrPendChordEntryValue(ChordVal::ChordActText, QStringLiteral("Cadd9"), true);
+    ed->SetCurrPendChordEntryValue(ChordVal::ChordStartTime, QStringLiteral("1"), true);
+    ed->SubmitPendingChordEntry();
+    s.frames(30);
+    EXPECT_TRUE(ed->popups()->timeOverlapNotifIsActive());
+    shotNamed(QStringLiteral("popup-chord-overlap"));
+    ed->CancelNewPendingChordEntry();
+    ed->EditExistingChordEntry(ed->chordRows()->idAt(3));
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-chord-edit"));
+    ed->CancelNewPendingChordEntry();
+
+    ed->ChangeCurrUISectChoi(Sect::Timeline);
+    s.frames(40);
+    ed->ChanTimEvTrigTimeFromRecTimeButPotTogg(ed->timEvRows()->idAt(0));
+    s.frames(10);
+    shotNamed(QStringLiteral("long-timeline-recording"));
+    s.setPlayTime(206.f);
+    ed->ChanTimEvTrigTimeFromRecTimeButPotTogg(ed->timEvRows()->idAt(0));
+    ed->AddNewPendingTimelineEventEntry();
+    ed->SetCurrPendTimelineEventValue(ValSet::EventMainType, 1, 0, 0.f, {}, 0, 0, true);
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-event-kind"));
+    ed->ChangePendTimEvPopToEdit();
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-event-details-oneshot"));
+    ed->SetCurrPendTimelineEventValue(ValSet::EventDurationType, 0, 1, 0.f, {}, 0, 0, true);
+    ed->SetCurrPendTimelineEventValue(ValSet::EventLyricAltRepTypeBoolToggle, 0, 0, 0.f, {}, 0, 1, true);
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-event-details-region"));
+    ed->TrigQuickColorChoiPopup();
+    s.frames(30);
+    EXPECT_TRUE(s.find("colorChoicePopup")->property("shown").toBool());
+    shotNamed(QStringLiteral("popup-event-color"));
+    ed->CancelNewPendingTimelineEventEntry();
+    s.frames(20);
+    EXPECT_FALSE(s.find("colorChoicePopup")->property("shown").toBool());
+    // A colour the scheme does not name shows as its text, in white.
+    ed->EditExistingTimelineEventEntry(ed->timEvRows()->idAt(6));
+    s.frames(30);
+    shotNamed(QStringLiteral("popup-event-edit"));
+    ed->CancelNewPendingTimelineEventEntry();
+    s.frames(20);
+}
+
 TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed)
 {
     TrackPlayConfEdSysController* ed =
@@ -183,8 +271,8 @@ TEST_P(ConfEdSceneShapes, EveryControlIsReachedByKeyboardShowsItsFocusAndIsNamed
          {std::pair{Sect::Description, QStringList{"nameEditButton", "bpmEditButton", "keyEditButton",
                                                    "tagsEditButton", "addBackThumbButton"}},
           std::pair{Sect::Lyrics, QStringList{"lyricRow0", "lyricRow1"} + rowButtons},
-          std::pair{Sect::Chords, QStringList{"chordRow0", "deleteButton"}},
-          std::pair{Sect::Timeline, QStringList{"timEvRow0", "deleteButton"}}}) {
+          std::pair{Sect::Chords, QStringList{"chordRow0", "chordRow1"} + rowButtons},
+          std::pair{Sect::Timeline, QStringList{"timEvRow0", "timEvRow1"} + rowButtons}}) {
         ed->ChangeCurrUISectChoi(sect);
         s.frames(40);
         QStringList names;
@@ -307,8 +395,10 @@ TEST_P(ConfEdSceneShapes, TheTransportWhileTimingLyricsAndAfterATurn)
     QQuickItem* row = s.find("lyricRow0");
     ASSERT_NE(row, nullptr);
     if (!ed->shouldUseLyricEntrySmallWidVarAlt()) {
-        const double unit = row->height() / 22;
-        EXPECT_NEAR(s.find("lyricTextLargeWidVar", row)->x(), 30 * unit, 0.5);
+        const QQuickItem* time = s.find("lyricTimeLargeWidVar", row);
+        ASSERT_NE(time, nullptr);
+        EXPECT_GT(time->width(), 0);
+        EXPECT_GE(s.find("lyricTextLargeWidVar", row)->x(), time->x() + time->width());
     }
     shot(QStringLiteral("transport-turned"));
     transport.PauseTrackPlayPrev();

@@ -23,6 +23,20 @@ Item {
                || key === Qt.Key_Right;
     }
 
+    // Under the overlay the keys come back to the screen unless a popup holds them, so that Escape
+    // closes even an overlay without a card (the colour choice's type raises only the overlay).
+    function keepKeysUnderCover() {
+        let focused = root.Window.activeFocusItem;
+        while (focused && focused !== popups)
+            focused = focused.parent;
+        if (root.isCovered && !focused)
+            root.forceActiveFocus();
+    }
+    onIsCoveredChanged: {
+        if (isCovered)
+            Qt.callLater(keepKeysUnderCover);
+    }
+
     focus: true
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Escape && root.isCovered) {

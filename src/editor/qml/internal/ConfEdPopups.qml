@@ -12,9 +12,11 @@ Item {
     required property TrackPlayConfEdSysController controller
     readonly property TrackPlayConfEdContexPopups popups: controller.popups
 
-    // Escape in the editor: what the shown popup's cancel does.
+    // Escape in the editor: what the shown popup's cancel does; the colour choice over the event
+    // details goes first.
     function cancelShown() {
-        for (const child of root.children) {
+        for (let i = root.children.length - 1; i >= 0; --i) {
+            const child = root.children[i];
             if (child instanceof EdPopup && child.shown) {
                 child.cancelled();
                 return;
@@ -70,30 +72,14 @@ Item {
         initialFocus: lyricChoiceOk
         onCancelled: root.controller.CancelNewPendingLyricEntry()
 
-        Flow {
-            width: parent.width
-            spacing: 3 * root.u
-
-            Repeater {
-                model: [
-                    { name: "lyricChoiceSingleLine", fromFile: false, glyph: "\u270E", label: qsTr("One line") },
-                    { name: "lyricChoiceDocument", fromFile: true, glyph: "\u2630", label: qsTr("From a document") }
-                ]
-                delegate: EdButton {
-                    required property var modelData
-                    readonly property bool isChosen: modelData.fromFile === lyricChoice.isFromFile
-
-                    objectName: modelData.name
-                    u: root.u
-                    primary: isChosen
-                    checkable: true
-                    checked: isChosen
-                    glyph: isChosen ? "\u25C9" : "\u25CB"
-                    label: modelData.label
-                    Accessible.role: Accessible.RadioButton
-                    onClicked: root.controller.SetCurrPendLyrIsFileStatus(modelData.fromFile)
-                }
-            }
+        ChoiceRow {
+            u: root.u
+            choices: [
+                { name: "lyricChoiceSingleLine", value: false, label: qsTr("One line") },
+                { name: "lyricChoiceDocument", value: true, label: qsTr("From a document") }
+            ]
+            chosenValue: lyricChoice.isFromFile
+            onPicked: value => root.call("SetCurrPendLyrIsFileStatus", value)
         }
         buttons: [
             EdButton {
@@ -333,7 +319,28 @@ Item {
         ]
     }
 
-    // The chord and event popups join these, each shown by its flag in the same way.
+    ChordPopup {
+        anchors.fill: parent
+        u: root.u
+        controller: root.controller
+    }
+    TimEvKindPopup {
+        anchors.fill: parent
+        u: root.u
+        controller: root.controller
+    }
+    TimEvDetailsPopup {
+        id: timEvDetails
+        anchors.fill: parent
+        u: root.u
+        controller: root.controller
+    }
+    ColorChoicePopup {
+        anchors.fill: parent
+        u: root.u
+        controller: root.controller
+        onClosed: timEvDetails.focusColorButton()
+    }
 
     Repeater {
         model: [
@@ -353,10 +360,7 @@ Item {
             required property var modelData
 
             function confirm() {
-                if (typeof root.controller[modelData.confirm] === "function")
-                    root.controller[modelData.confirm]();
-                else
-                    root.controller.RemoveContexPopup();
+                root.controller[modelData.confirm]();
             }
 
             objectName: modelData.name + "Popup"

@@ -21,8 +21,6 @@ Item {
     property string emptyTitle
     property string emptyText
     property string countText
-    // The section's add operation is there to call.
-    property bool canAdd: true
     readonly property int rowCount: list.count
 
     signal addRequested
@@ -82,7 +80,6 @@ Item {
                 objectName: panel.objectNamePrefix + "AddButton"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 8 * panel.u, 180 * panel.u)
-                enabled: panel.canAdd
                 u: panel.u
                 glyph: "+"
                 label: panel.addLabel
@@ -120,7 +117,6 @@ Item {
         EdButton {
             objectName: panel.objectNamePrefix + "EmptyAddButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            enabled: panel.canAdd
             u: panel.u
             primary: true
             glyph: "+"

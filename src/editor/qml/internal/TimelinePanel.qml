@@ -11,27 +11,17 @@ EntryListPanel {
     objectNamePrefix: "timeline"
     dragKind: 2
     model: controller.timEvRows
-    canAdd: typeof controller.AddNewPendingTimelineEventEntry === "function"
     addLabel: qsTr("Add event")
     emptyTitle: qsTr("No timeline events yet")
     emptyText: qsTr("Mark the parts of the track, such as a solo or the last chorus, as points or regions.")
     countText: rowCount === 1 ? qsTr("1 event") : qsTr("%1 events").arg(rowCount)
     onAddRequested: controller.AddNewPendingTimelineEventEntry()
 
-    delegate: SpanRow {
-        required property int rowId
-        required property string noteText
-        required property bool isRegion
-        required property string timeDispText
-
-        objectName: "timEvRow" + index
+    delegate: TimEvRow {
         width: ListView.view.width
         u: panel.u
-        timeText: timeDispText
-        mainText: noteText
-        placeholderText: qsTr("No note")
-        kindText: isRegion ? qsTr("Region") : qsTr("Marker")
-        deleteName: qsTr("Delete event %1").arg(index + 1)
-        onDeleteRequested: panel.controller.RemoveTimEvEntry(rowId)
+        controller: panel.controller
+        narrow: panel.controller.shouldUseTimEvEntrySmallWidVarAlt
+        canRecord: panel.transport.isReady
     }
 }
