@@ -23,7 +23,9 @@ Item {
 
     objectName: "keyControl"
     anchors.fill: parent
-    activeFocusOnTab: tabStop
+    // A row that stops being the current one while it has the keyboard keeps its place until
+    // the keyboard leaves it.
+    activeFocusOnTab: tabStop || activeFocus
 
     Accessible.role: role
     Accessible.name: name

@@ -41,9 +41,10 @@ ListView {
         keptContentY = contentY;
         keptIndex = currentIndex;
     }
-    // The list itself holds the keyboard only when its focused row went with a rebuild.
+    // The list itself holds the keyboard only when its focused row went with a rebuild; after a
+    // rebuild the view hands it to its first row, not to the one that had it.
     function reclaimFocus() {
-        if (Window.activeFocusItem !== root || count === 0)
+        if (!activeFocus || count === 0 || (keptIndex < 0 && Window.activeFocusItem !== root))
             return;
         const index = Math.min(keptIndex >= 0 ? keptIndex : currentIndex, count - 1);
         if (!focusRow(index))
@@ -52,6 +53,9 @@ ListView {
     function restorePlace() {
         if (count === 0)
             return;
+        // A list filled after it was made has no current row, and so no stop in the Tab chain.
+        if (currentIndex < 0 || currentIndex >= count)
+            currentIndex = 0;
         if (keptContentY >= 0) {
             contentY = Math.max(0, Math.min(keptContentY, contentHeight - height));
             keptContentY = -1;

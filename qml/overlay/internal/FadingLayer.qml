@@ -58,14 +58,32 @@ Item {
 
     Keys.enabled: isDialog && shown
     Keys.onEscapePressed: root.closeRequested()
-    Keys.onPressed: event => {
-        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
-            return;
-        event.accepted = true;
-        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
-        const next = root.nextInside(root.Window.activeFocusItem, forward);
-        if (next)
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+
+    // Tab is taken by the control that has the keyboard, before any layer could see it: a step
+    // of the Tab chain that leaves the layer is turned round to its own next control instead.
+    property Item lastFocusInside: null
+    Connections {
+        target: root.Window.window
+        enabled: root.isDialog && root.shown
+        function onActiveFocusItemChanged() {
+            const now = root.Window.activeFocusItem;
+            const from = root.lastFocusInside;
+            if (root.holds(now)) {
+                root.lastFocusInside = now;
+                return;
+            }
+            if (!now || !from || !from.visible || !root.holds(from))
+                return;
+            const forward = from.nextItemInFocusChain(true) === now;
+            if (!forward && from.nextItemInFocusChain(false) !== now)
+                return;
+            // Once the step is over: a focus change made while it runs is undone by its end.
+            Qt.callLater(() => {
+                const next = root.nextInside(from, forward);
+                if (next && root.shown)
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            });
+        }
     }
 
     onShownChanged: {
@@ -74,8 +92,9 @@ Item {
         if (shown) {
             focusBeforeShown = Window.activeFocusItem;
             takeFocus();
-        } else if (focusBeforeShown) {
-            if (holds(Window.activeFocusItem))
+        } else {
+            lastFocusInside = null;
+            if (focusBeforeShown && holds(Window.activeFocusItem))
                 focusBeforeShown.forceActiveFocus(Qt.OtherFocusReason);
             focusBeforeShown = null;
         }
@@ -84,6 +103,8 @@ Item {
     onVisibleChanged: Qt.callLater(takeFocus)
 
     MouseArea {
+        // Keeps touches from what lies below; no control of its own.
+        objectName: "touchShield"
         anchors.fill: parent
         enabled: root.shown
         hoverEnabled: root.shown
