@@ -9,8 +9,10 @@ Rectangle {
     id: root
 
     property bool shown: parent ? parent.activeFocus : false
-    // The ring's thickness; screens sized in layout units pass their own.
+    // The ring's thickness; screens sized in layout units pass their own. Never so thin that it
+    // cannot be seen at arm's length, at the smallest interface scale either.
     property real weight: 3
+    readonly property real thickness: Math.max(2, weight)
     // The corner radius of the control it goes round.
     property real controlRadius: parent && parent.radius !== undefined ? parent.radius : 0
 
@@ -19,16 +21,16 @@ Rectangle {
     radius: controlRadius
     color: "transparent"
     border.color: Theme.focusRing
-    border.width: weight
+    border.width: thickness
     visible: shown
     z: 1000
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: root.weight
-        radius: Math.max(0, root.controlRadius - root.weight)
+        anchors.margins: root.thickness
+        radius: Math.max(0, root.controlRadius - root.thickness)
         color: "transparent"
         border.color: Theme.background
-        border.width: Math.max(1, root.weight / 2)
+        border.width: Math.max(1, root.thickness / 2)
     }
 }

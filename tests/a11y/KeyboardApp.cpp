@@ -7,6 +7,7 @@
 #include "support/AudioTestFiles.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
@@ -17,9 +18,11 @@ namespace quavolin::test {
 namespace {
 
 // Every first-run step, tutorial and prompt done.
-QByteArray settledSettings()
+QByteArray settledSettings(float scaleOffset)
 {
     StoredAppSettingsRuntimeRep done;
+    done.currUserSpecMainUICanvScalFactOffsGen = scaleOffset;
+    done.currUserSpecMainUICanvScalFactOffsTrackPlay = scaleOffset;
     done.isNotFirstRun = true;
     done.hasAgreedWithReqRead = true;
     done.shouldSkipContWizIntoTrackLibAtLaunch = true;
@@ -68,10 +71,10 @@ QList<qreal> layoutOf(const QQuickItem* root)
 
 } // namespace
 
-KeyboardApp::KeyboardApp(bool settled)
+KeyboardApp::KeyboardApp(bool settled, float scaleOffset)
 {
     if (settled)
-        LibraryFolder::put(StoredDataPaths::settingsFileForWriting(folder.dataDir()), settledSettings());
+        LibraryFolder::put(StoredDataPaths::settingsFileForWriting(folder.dataDir()), settledSettings(scaleOffset));
 }
 
 QString KeyboardApp::addTrack(const QString& fileName, double seconds, bool listed)
@@ -133,7 +136,11 @@ bool KeyboardApp::isSettled() const
 
 bool KeyboardApp::waitFor(const char* objectName)
 {
-    return runUntil([&] { return shown(objectName) && isSettled(); });
+    if (!runUntil([&] { return shown(objectName) != nullptr; }))
+        return false;
+    // A playing stage never stands still; anything else comes to rest soon.
+    runUntil([&] { return isSettled(); }, 5000);
+    return shown(objectName) != nullptr;
 }
 
 void KeyboardApp::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -174,6 +181,22 @@ bool KeyboardApp::activate(const char* objectName)
         return false;
     press(Qt::Key_Return);
     return true;
+}
+
+QQuickItem* KeyboardApp::focusRing() const
+{
+    QQuickItem* focused = window()->activeFocusItem();
+    return focused ? findShown(focused, QLatin1String("focusRing")) : nullptr;
+}
+
+void KeyboardApp::screenshot(const QString& name) const
+{
+    const QString dir = qEnvironmentVariable("QUAVOLIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString file = QStringLiteral("%1/%2.png").arg(dir, name);
+    EXPECT_TRUE(window()->grabWindow().save(file)) << file.toStdString();
 }
 
 QString KeyboardApp::focusedName() const

@@ -18,8 +18,9 @@ namespace quavolin::test {
 class KeyboardApp
 {
 public:
-    // `settled`: past the first run, every tutorial and prompt, so the library opens first.
-    explicit KeyboardApp(bool settled);
+    // `settled`: past the first run, every tutorial and prompt, so the library opens first, with
+    // `scaleOffset` added to the standard interface scale of the screens and of the stage.
+    explicit KeyboardApp(bool settled, float scaleOffset = 0.f);
 
     // Shows the window and gives it the keyboard; a test failure when it does not come. Without
     // an assistive technology bus the test skips, or fails where QUAVOLIN_A11Y_REQUIRED is set.
@@ -36,7 +37,7 @@ public:
     [[nodiscard]] QQuickItem* shown(const char* objectName) const;
     // Nothing fades, slides or loads over a few frames.
     [[nodiscard]] bool isSettled() const;
-    // The item of that name is shown in full and the app is settled.
+    // The item of that name is shown in full, and the app has come to rest where it does.
     bool waitFor(const char* objectName);
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -51,6 +52,10 @@ public:
     // What a screen reader says of the control with the keyboard.
     [[nodiscard]] QString focusedName() const;
     [[nodiscard]] bool hasFocusIn(const QQuickItem* item) const;
+    // The focus ring of the control with the keyboard, or null.
+    [[nodiscard]] QQuickItem* focusRing() const;
+    // With QUAVOLIN_SCREENSHOT_DIR set, what the window shows goes there as <name>.png.
+    void screenshot(const QString& name) const;
 
 private:
     LibraryFolder folder;
