@@ -4,8 +4,8 @@ import QtQuick
 // A list that the keyboard walks: the whole list is one stop of the Tab chain, the arrow keys
 // go from shown row to shown row, and each row's KeyControl (tabStop bound to the row being
 // the current one) activates it. A model that rebuilds all its rows on a choice would send
-// the list back to its top and take the keyboard's row away: keepPlace() before such a choice
-// brings both back once the rows are there again.
+// the list back to its top and take the keyboard's row away: keepPlace(row) before such a
+// choice brings both back once the rows are there again, the keyboard on the chosen row.
 ListView {
     id: root
 
@@ -37,9 +37,11 @@ ListView {
                 return;
         }
     }
-    function keepPlace() {
+    // The chosen row becomes the current one, by pointer as by keyboard.
+    function keepPlace(row: int) {
         keptContentY = contentY;
-        keptIndex = currentIndex;
+        keptIndex = row;
+        currentIndex = row;
     }
     // The list itself holds the keyboard only when its focused row went with a rebuild; after a
     // rebuild the view hands it to its first row, not to the one that had it.
@@ -74,6 +76,18 @@ ListView {
             return;
         event.accepted = true;
         root.stepFocus(event.key === root.forwardKey ? 1 : -1);
+    }
+    // A current row in view stays in view when the list grows shorter over it, as it does when
+    // a choice makes room for a line below the list.
+    property real lastHeight: height
+    onHeightChanged: {
+        const row = currentItem;
+        if (row && height < lastHeight) {
+            const bottom = row.y + row.height - contentY;
+            if (bottom <= lastHeight + 0.5 && bottom > height)
+                contentY += bottom - height;
+        }
+        lastHeight = height;
     }
     onActiveFocusChanged: Qt.callLater(reclaimFocus)
     onCountChanged: Qt.callLater(restorePlace)

@@ -37,9 +37,12 @@ protected:
         const QQuickItem* ring = app.focusRing();
         ASSERT_NE(ring, nullptr) << where << ": no ring on \"" << app.focusedName().toStdString() << "\"";
         const QRectF shown = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
-        EXPECT_TRUE(QRectF(QPointF(), app.window()->size()).contains(shown)) << where << ": the ring is cut off";
-        EXPECT_GE(ring->property("thickness").toReal(), 2.0) << where << ": too thin to see from a music stand";
-        app.screenshot(QStringLiteral("a11y-%1-%2").arg(QLatin1String(where), QLatin1String(GetParam().what)));
+        EXPECT_TRUE(QRectF(QPointF(), app.window()->size()).contains(shown))
+            << where << ": the ring is cut off";
+        EXPECT_GE(ring->property("thickness").toReal(), 2.0)
+            << where << ": too thin to see from a music stand";
+        app.screenshot(
+            QStringLiteral("a11y-%1-%2").arg(QLatin1String(where), QLatin1String(GetParam().what)));
     }
 
     KeyboardApp app{true, scaleOffset()};

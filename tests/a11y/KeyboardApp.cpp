@@ -31,7 +31,8 @@ QByteArray settledSettings(float scaleOffset)
 #define QUAVOLIN_TUTORIAL_SEEN(name, initial) done.name = true;
     QUAVOLIN_APP_SETTINGS_TUTORIAL_FLAGS(QUAVOLIN_TUTORIAL_SEEN)
 #undef QUAVOLIN_TUTORIAL_SEEN
-    return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(done, true)
+    return StoredAppSettingsRuntimeRepJSONConverter::GetJSONFormStringFromStoredAppSettingsRuntimeRep(done,
+                                                                                                      true)
         .toUtf8();
 }
 
@@ -74,7 +75,8 @@ QList<qreal> layoutOf(const QQuickItem* root)
 KeyboardApp::KeyboardApp(bool settled, float scaleOffset)
 {
     if (settled)
-        LibraryFolder::put(StoredDataPaths::settingsFileForWriting(folder.dataDir()), settledSettings(scaleOffset));
+        LibraryFolder::put(StoredDataPaths::settingsFileForWriting(folder.dataDir()),
+                           settledSettings(scaleOffset));
 }
 
 QString KeyboardApp::addTrack(const QString& fileName, double seconds, bool listed)
@@ -98,7 +100,8 @@ void KeyboardApp::start()
     if (!runUntil([] { return QAccessible::isActive(); }, 5000)) {
         if (qEnvironmentVariableIsSet("QUAVOLIN_A11Y_REQUIRED"))
             FAIL() << "no assistive technology bus: tools/start-a11y-session.sh did not start it";
-        GTEST_SKIP() << "no X display with an assistive technology bus; tools/start-a11y-session.sh starts one";
+        GTEST_SKIP()
+            << "no X display with an assistive technology bus; tools/start-a11y-session.sh starts one";
     }
     shell = std::make_unique<AppShell>(folder.dataDir());
     ASSERT_TRUE(shell->start());

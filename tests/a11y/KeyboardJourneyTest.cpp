@@ -14,8 +14,8 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using namespace quavolin;
@@ -53,6 +53,12 @@ TrackPlaySysController* trackPlay(KeyboardApp& app)
     return screens.isEmpty() ? nullptr : qobject_cast<TrackPlaySysController*>(screens.last());
 }
 
+// Enter on the control, and what it leads to shows.
+Step enter(const char* what, const char* control, const char* next)
+{
+    return {what, [control, next](KeyboardApp& app) { return app.activate(control) && app.waitFor(next); }};
+}
+
 // The row of the library (or of a picker) whose spoken name starts so, opened with Enter.
 Step openRow(const char* what, const char* list, QString name)
 {
@@ -67,21 +73,22 @@ Step playFromStartPanel()
 {
     return {"Play on the start panel", [](KeyboardApp& app) {
                 return app.tabTo("startPanelPlay") && (app.press(Qt::Key_Space), true) && app.runUntil([&] {
-                           const TrackPlaySysController* player = trackPlay(app);
-                           return player && player->isPlaying();
-                       });
+                    const TrackPlaySysController* player = trackPlay(app);
+                    return player && player->isPlaying();
+                });
             }};
 }
 
 // The popups the library shows on a first visit, each closed with the keyboard on its button.
 bool closeLibraryIntroductions(KeyboardApp& app)
 {
-    static const std::vector<const char*> buttons{"newFeaturesOk", "tutorialNext1", "tutorialNext2", "tutorialNext3",
-                                                  "tutorialNext4"};
+    static const std::vector<const char*> buttons{"newFeaturesOk", "tutorialNext1", "tutorialNext2",
+                                                  "tutorialNext3", "tutorialNext4"};
     for (int round = 0; round < 8; ++round) {
         if (!app.waitFor("libraryList"))
             return false;
-        const auto open = std::find_if(buttons.begin(), buttons.end(), [&](const char* b) { return app.shown(b); });
+        const auto open =
+            std::find_if(buttons.begin(), buttons.end(), [&](const char* b) { return app.shown(b); });
         if (open == buttons.end())
             return true;
         if (!app.activate(*open))
@@ -94,16 +101,14 @@ const Journey kJourneys[] = {
     {"a first run through the wizard",
      false,
      {},
-     {{"agree on the consent page",
-       [](KeyboardApp& a) { return a.activate("consentPageNext") && a.waitFor("welcomePage"); }},
-      {"go on from the welcome",
-       [](KeyboardApp& a) { return a.activate("welcomePageNext") && a.waitFor("explRouteNext1"); }},
+     {enter("agree on the consent page", "consentPageNext", "welcomePage"),
+      enter("go on from the welcome", "welcomePageNext", "explRouteNext1"),
       {"the tour's three parts, the keyboard on each part's button as it shows",
        [](KeyboardApp& a) {
-           return a.activate("explRouteNext1") && a.activate("explRouteNext2") && a.activate("explRouteNext3") &&
-                  a.waitFor("viewLibraryButton");
+           return a.activate("explRouteNext1") && a.activate("explRouteNext2") &&
+                  a.activate("explRouteNext3") && a.waitFor("viewLibraryButton");
        }},
-      {"to the library", [](KeyboardApp& a) { return a.activate("viewLibraryButton") && a.waitFor("libraryList"); }},
+      enter("to the library", "viewLibraryButton", "libraryList"),
       {"the library's introductions", closeLibraryIntroductions}},
      [](KeyboardApp& app) {
          const auto stored = storedSettings(app);
@@ -114,19 +119,20 @@ const Journey kJourneys[] = {
     {"adding a track",
      true,
      [](KeyboardApp& app) { app.addTrack(QStringLiteral("Night Drive.wav"), 2, false); },
-     {{"the add button opens its choices",
-       [](KeyboardApp& a) { return a.activate("addAudioFileButton") && a.waitFor("addNewTrack"); }},
+     {enter("the add button opens its choices", "addAudioFileButton", "addNewTrack"),
       {"Escape closes them, and the keyboard is back on the add button",
        [](KeyboardApp& a) {
            a.press(Qt::Key_Escape);
-           return a.runUntil([&] { return !a.shown("addNewPopup") && a.hasFocusIn(a.shown("addAudioFileButton")); });
+           return a.runUntil(
+               [&] { return !a.shown("addNewPopup") && a.hasFocusIn(a.shown("addAudioFileButton")); });
        }},
       {"the file chooser's list, from the add choices",
        [](KeyboardApp& a) {
-           return a.activate("addAudioFileButton") && a.activate("addNewTrack") && a.waitFor("fileChooserList");
+           return a.activate("addAudioFileButton") && a.activate("addNewTrack") &&
+                  a.waitFor("fileChooserList");
        }},
       openRow("the file, chosen with the arrow keys", "fileChooserList", QStringLiteral("Night Drive.wav")),
-      {"OK", [](KeyboardApp& a) { return a.activate("fileChooserOk") && a.waitFor("libraryRow1"); }}},
+      enter("OK", "fileChooserOk", "libraryRow1")},
      [](KeyboardApp& app) {
          EXPECT_TRUE(app.library().index().trackTypeFileLocs.contains(
              app.library().audioPath(QStringLiteral("Night Drive.wav"))));
@@ -137,7 +143,7 @@ const Journey kJourneys[] = {
      {openRow("the sample track's row", "libraryList", QStringLiteral("Sample Track, 82 BPM, C# Major")),
       {"its popup has the keyboard on Play",
        [](KeyboardApp& a) { return a.waitFor("entryPopupPlay") && a.hasFocusIn(a.shown("entryPopupPlay")); }},
-      {"Enter on Play", [](KeyboardApp& a) { return a.activate("entryPopupPlay") && a.waitFor("startPanelPlay"); }},
+      enter("Enter on Play", "entryPopupPlay", "startPanelPlay"),
       playFromStartPanel()},
      [](KeyboardApp& app) { EXPECT_TRUE(trackPlay(app)->isPlayingSampleTrack()); }},
     {"creating and playing a setlist",
@@ -146,23 +152,21 @@ const Journey kJourneys[] = {
          app.addTrack(QStringLiteral("Opener.wav"), 2, true);
          app.addTrack(QStringLiteral("Closer.wav"), 2, true);
      },
-     {{"New leads to the wizard's choice",
-       [](KeyboardApp& a) { return a.activate("addNewButtonLarge") && a.waitFor("newSetlistButton"); }},
-      {"a new setlist", [](KeyboardApp& a) { return a.activate("newSetlistButton") && a.waitFor("setlistNameField"); }},
+     {enter("New leads to the wizard's choice", "addNewButtonLarge", "newSetlistButton"),
+      enter("a new setlist", "newSetlistButton", "setlistNameField"),
       {"its name typed",
        [](KeyboardApp& a) {
-           return a.tabTo("setlistNameField") && (a.type(QStringLiteral("Friday")), a.press(Qt::Key_Return), true);
+           return a.tabTo("setlistNameField") &&
+                  (a.type(QStringLiteral("Friday")), a.press(Qt::Key_Return), true);
        }},
-      {"the library picker", [](KeyboardApp& a) { return a.activate("addTracksButton") && a.waitFor("quickTrackLibList"); }},
+      enter("the library picker", "addTracksButton", "quickTrackLibList"),
       openRow("a track, chosen with the arrow keys", "quickTrackLibList", QStringLiteral("Closer")),
-      {"OK", [](KeyboardApp& a) { return a.activate("quickTrackLibOk") && a.waitFor("setlistMainPageNext"); }},
-      {"the tags page", [](KeyboardApp& a) { return a.activate("setlistMainPageNext") && a.waitFor("setlistTagsPage"); }},
-      {"the last page",
-       [](KeyboardApp& a) { return a.activate("setlistTagsPageNext") && a.waitFor("setlistToLibraryButton"); }},
-      {"to the library",
-       [](KeyboardApp& a) { return a.activate("setlistToLibraryButton") && a.waitFor("libraryList"); }},
+      enter("OK", "quickTrackLibOk", "setlistMainPageNext"),
+      enter("the tags page", "setlistMainPageNext", "setlistTagsPage"),
+      enter("the last page", "setlistTagsPageNext", "setlistToLibraryButton"),
+      enter("to the library", "setlistToLibraryButton", "libraryList"),
       openRow("the setlist's row", "libraryList", QStringLiteral("Friday, 1 Tracks")),
-      {"Enter on Play", [](KeyboardApp& a) { return a.activate("entryPopupPlay") && a.waitFor("startPanelPlay"); }},
+      enter("Enter on Play", "entryPopupPlay", "startPanelPlay"),
       playFromStartPanel()},
      [](KeyboardApp& app) {
          const TrackPlaySysController* player = trackPlay(app);
@@ -172,17 +176,18 @@ const Journey kJourneys[] = {
     {"changing a setting",
      true,
      {},
-     {{"to the settings", [](KeyboardApp& a) { return a.activate("settingsButtonLarge") && a.waitFor("settingsPage"); }},
+     {enter("to the settings", "settingsButtonLarge", "settingsPage"),
       {"the open-source notices, and Escape out of them",
        [](KeyboardApp& a) {
            if (!a.activate("noticesButton") || !a.waitFor("noticesOkButton"))
                return false;
            a.press(Qt::Key_Escape);
-           return a.runUntil([&] { return !a.shown("noticesPanel") && a.hasFocusIn(a.shown("noticesButton")); });
+           return a.runUntil(
+               [&] { return !a.shown("noticesPanel") && a.hasFocusIn(a.shown("noticesButton")); });
        }},
       {"the screens' size one step up",
        [](KeyboardApp& a) { return a.tabTo("appWideScaleSlider") && (a.press(Qt::Key_Right), true); }},
-      {"saved", [](KeyboardApp& a) { return a.activate("saveAndExitButton") && a.waitFor("libraryList"); }}},
+      enter("saved", "saveAndExitButton", "libraryList")},
      [](KeyboardApp& app) {
          const auto stored = storedSettings(app);
          ASSERT_TRUE(stored);
@@ -213,8 +218,8 @@ TEST_P(KeyboardJourney, IsDoneByKeyboardOnScreensAScreenReaderCanUse)
     ASSERT_TRUE(app.waitFor(journey.settled ? "libraryList" : "consentPage"));
     expectUsable(app, "the first screen");
     for (const Step& step : journey.steps) {
-        ASSERT_TRUE(step.run(app)) << step.what << "; the keyboard is on \"" << app.focusedName().toStdString()
-                                   << "\"";
+        ASSERT_TRUE(step.run(app)) << step.what << "; the keyboard is on \""
+                                   << app.focusedName().toStdString() << "\"";
         // A playing stage never stands still: the walk then sees it as it is.
         app.runUntil([&] { return app.isSettled(); }, 3000);
         expectUsable(app, step.what);

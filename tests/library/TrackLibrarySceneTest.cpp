@@ -137,7 +137,8 @@ TEST_P(TrackLibrarySceneView, TypingSearchesAndTheArrowKeysWalkTheRowsThatShow)
     // Past the search button and the top bar's three.
     for (int i = 0; i < 5; ++i)
         screen.key(Qt::Key_Tab);
-    EXPECT_EQ(spoken(), "Sample Track, 82 BPM, C# Major") << "the first row: the sample, which no search hides";
+    EXPECT_EQ(spoken(), "Sample Track, 82 BPM, C# Major")
+        << "the first row: the sample, which no search hides";
     screen.key(Qt::Key_Down);
     EXPECT_EQ(spoken(), "Midnight Drive, 128 BPM, C# Minor") << "the first row the search shows";
     screen.key(Qt::Key_Down);

@@ -101,7 +101,8 @@ bool isToldOf(const QQuickItem* area)
     const QPointF centre = area->mapToItem(parent, QPointF(area->width() / 2, area->height() / 2));
     for (const QQuickItem* sibling : parent->childItems()) {
         if (sibling != area && isShown(sibling) && isInteractiveItem(sibling) &&
-            sibling->mapRectToItem(parent, QRectF(0, 0, sibling->width(), sibling->height())).contains(centre))
+            sibling->mapRectToItem(parent, QRectF(0, 0, sibling->width(), sibling->height()))
+                .contains(centre))
             return true;
     }
     return false;
@@ -153,8 +154,9 @@ QStringList AccessibleWalker::faults(QQuickWindow* window)
 int AccessibleWalker::interactiveCount(QQuickWindow* window)
 {
     int count = 0;
-    walkAccessible(QAccessible::queryAccessibleInterface(window), {},
-                   [&](QAccessibleInterface* iface, const QQuickItem*) { count += isInteractive(iface->role()); });
+    walkAccessible(
+        QAccessible::queryAccessibleInterface(window), {},
+        [&](QAccessibleInterface* iface, const QQuickItem*) { count += isInteractive(iface->role()); });
     return count;
 }
 

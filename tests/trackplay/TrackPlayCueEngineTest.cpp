@@ -408,7 +408,11 @@ TEST_F(CueEngine, ChordsLightStrictlyBetweenTheirTimesAndFillAcross)
 // each time they change; nothing while no chord sounds or the lines are hidden.
 TEST_F(CueEngine, TheLiveTextFollowsTheCurrentLineAndTheSoundingChord)
 {
-    build(TrackPlayTestConfig().lyric("one", 1.f).lyric("two <b>", 3.f).chord("Am", 2.f, 4.f).chord("G C", 5.f, 6.f));
+    build(TrackPlayTestConfig()
+              .lyric("one", 1.f)
+              .lyric("two <b>", 3.f)
+              .chord("Am", 2.f, 4.f)
+              .chord("G C", 5.f, 6.f));
     QSignalSpy told(&engine, &TrackPlayCueEngine::liveTextChanged);
     frame(0.5f);
     EXPECT_EQ(engine.currLyricText(), "one");

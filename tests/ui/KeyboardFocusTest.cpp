@@ -21,7 +21,7 @@ import QtQuick
 import Quavolin.Shell
 Item {
     property string log: ""
-    function rebuild() { rows.keepPlace(); rows.model = 0; rows.model = 5 }
+    function rebuild(row) { rows.keepPlace(row); rows.model = 0; rows.model = 5 }
     property alias dialogShown: dialog.shown
     Rectangle {
         objectName: "below"; width: 40; height: 40
@@ -42,7 +42,7 @@ Item {
                 role: Accessible.ListItem
                 name: "Row " + row.index
                 tabStop: row.ListView.isCurrentItem
-                onActivated: { log += "row" + row.index + " "; Qt.callLater(rebuild) }
+                onActivated: { log += "row" + row.index + " "; Qt.callLater(rebuild, row.index) }
             }
         }
     }
@@ -104,7 +104,8 @@ TEST_F(KeyboardFocus, AShownDialogKeepsTabAndShiftTabAmongItsControlsAndEscapeAs
 {
     ASSERT_NO_FATAL_FAILURE(tabTo("below"));
     root->setProperty("dialogShown", true);
-    ASSERT_TRUE(waitFor([&] { return focused() == "first"; })) << "the dialog takes the keyboard: " << focused();
+    ASSERT_TRUE(waitFor([&] { return focused() == "first"; }))
+        << "the dialog takes the keyboard: " << focused();
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "second");
     press(Qt::Key_Tab);
@@ -140,14 +141,15 @@ TEST_P(KeyControlActivation, OnePressOfEnterReturnOrSpaceActivatesItOnce)
     EXPECT_EQ(focused(), "below");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyControlActivation,
-                         ::testing::Values(ActivationCase{"Return", Qt::Key_Return, false, true},
-                                           ActivationCase{"Enter", Qt::Key_Enter, false, true},
-                                           ActivationCase{"Space", Qt::Key_Space, false, true},
-                                           ActivationCase{"a held Return repeating", Qt::Key_Return, true, false},
-                                           ActivationCase{"a held Space repeating", Qt::Key_Space, true, false},
-                                           ActivationCase{"a letter", Qt::Key_A, false, false},
-                                           ActivationCase{"Escape", Qt::Key_Escape, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyControlActivation,
+    ::testing::Values(ActivationCase{"Return", Qt::Key_Return, false, true},
+                      ActivationCase{"Enter", Qt::Key_Enter, false, true},
+                      ActivationCase{"Space", Qt::Key_Space, false, true},
+                      ActivationCase{"a held Return repeating", Qt::Key_Return, true, false},
+                      ActivationCase{"a held Space repeating", Qt::Key_Space, true, false},
+                      ActivationCase{"a letter", Qt::Key_A, false, false},
+                      ActivationCase{"Escape", Qt::Key_Escape, false, false}));
 
 TEST_F(KeyboardFocus, AListIsOneTabStopWhoseArrowKeysPassHiddenRowsAndStopAtTheEnds)
 {

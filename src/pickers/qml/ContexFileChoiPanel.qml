@@ -118,7 +118,7 @@ FadingLayer {
                         onClicked: {
                             // Choosing a file lists its folder again; another folder starts at its top.
                             if (!fileRow.isBack && !fileRow.isFolder)
-                                list.keepPlace();
+                                list.keepPlace(index);
                             root.controller.ChooseEntry(index);
                         }
                     }

@@ -105,7 +105,7 @@ FadingLayer {
                         px: root.px
                         height: root.controller.rowHeight * root.u
                         onClicked: {
-                            list.keepPlace();
+                            list.keepPlace(index);
                             root.controller.ChooseEntry(index);
                         }
                     }
