@@ -12,8 +12,12 @@ int main(int argc, char** argv)
     if (platform.isEmpty() || (platform == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")))
         platform = "offscreen";
     qputenv("QT_QPA_PLATFORM", platform);
-    if (platform == "xcb")
+    if (platform == "xcb") {
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        // Drawn in software, as offscreen: a virtual X server has no graphics card, and the GL
+        // driver it would load in its place leaves allocations behind at exit.
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
