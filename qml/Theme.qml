@@ -13,6 +13,7 @@ QtObject {
     readonly property color accent: "#4F8CFF"
     readonly property color accentPressed: "#3B73DD"
     readonly property color attention: "#F19000"
+    readonly property color focusRing: "#FFFFFF"
 
     readonly property real touchTarget: 52
     readonly property real cardRadius: 20

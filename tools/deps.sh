@@ -9,7 +9,7 @@ QUAVOLIN_PACKAGES=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
     rapidjson-dev libsndfile1-dev librubberband-dev libgtest-dev libgmock-dev libbenchmark-dev
     pulseaudio pulseaudio-utils fonts-dejavu-core
-    dbus-daemon
+    xvfb at-spi2-core dbus-daemon dbus-bin
 )
 
 quavolin_install_missing() {

@@ -181,6 +181,13 @@ void SceneHost::SetActiveScene(const QString& sceneName)
         return;
     }
     m_activeScene = sceneName;
+    // The screen that shows takes the keyboard, so that its own keys (Escape, typing to search)
+    // reach it; a notice of the overlay that has it keeps it.
+    QQuickItem* root = sceneRoot(sceneName);
+    const QQuickItem* overlay = m_layers.at(std::size_t(SceneLayer::Overlay));
+    const QQuickItem* focused = root->window() ? root->window()->activeFocusItem() : nullptr;
+    if (!overlay || !focused || !overlay->isAncestorOf(focused))
+        root->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 QQuickItem* SceneHost::sceneRoot(const QString& sceneName) const

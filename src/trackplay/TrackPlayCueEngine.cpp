@@ -72,7 +72,25 @@ void TrackPlayCueEngine::build(TrackPlayConfig& config, float clipLength,
     buildMarkers(tints);
     m_lyricLines.reset(m_config.shouldShowLyrics ? m_config.targLyricsActStrArr : QStringList());
     m_chordGroups.reset(m_config.shouldShowChords ? m_config.targChordsActStrArr : QStringList());
+    m_soundingChord = -1;
     emit builtChanged();
+    emit liveTextChanged();
+}
+
+QString TrackPlayCueEngine::currLyricText() const
+{
+    const QStringList& lines = m_config.targLyricsActStrArr;
+    if (!m_config.shouldShowLyrics || m_currLyricArrInd < 0 || m_currLyricArrInd >= lines.size())
+        return {};
+    return lines[m_currLyricArrInd];
+}
+
+QString TrackPlayCueEngine::soundingChordText() const
+{
+    const QStringList& chords = m_config.targChordsActStrArr;
+    if (!m_config.shouldShowChords || m_soundingChord < 0 || m_soundingChord >= chords.size())
+        return {};
+    return chords[m_soundingChord];
 }
 
 void TrackPlayCueEngine::buildMarkers(const TrackPlayTimEvLandmarkColTintSet& tints)
@@ -181,6 +199,8 @@ void TrackPlayCueEngine::stepChords(float t, float dt)
             upcoming = c;
         }
     }
+    if (assignIfChanged(m_soundingChord, sounding))
+        emit liveTextChanged();
     const int focus = sounding >= 0 ? sounding : upcoming >= 0 ? upcoming : m_chordFocusIndex;
     if (assignIfChanged(m_chordFocusIndex, focus))
         emit chordFocusIndexChanged();
@@ -256,8 +276,10 @@ void TrackPlayCueEngine::setLyricTextColor(const QColor& color)
 
 void TrackPlayCueEngine::setCurrLyricArrInd(int line)
 {
-    if (assignIfChanged(m_currLyricArrInd, line))
+    if (assignIfChanged(m_currLyricArrInd, line)) {
         emit currLyricArrIndChanged();
+        emit liveTextChanged();
+    }
 }
 
 } // namespace quavolin

@@ -37,6 +37,9 @@ class TrackPlayCueEngine : public QObject
     Q_PROPERTY(QString currTimeText READ currTimeText NOTIFY currTimeTextChanged)
     Q_PROPERTY(int currLyricArrInd READ currLyricArrInd NOTIFY currLyricArrIndChanged)
     Q_PROPERTY(int chordFocusIndex READ chordFocusIndex NOTIFY chordFocusIndexChanged)
+    // What a screen reader follows on stage: the current line's text, the sounding chord's.
+    Q_PROPERTY(QString currLyricText READ currLyricText NOTIFY liveTextChanged)
+    Q_PROPERTY(QString soundingChordText READ soundingChordText NOTIFY liveTextChanged)
     Q_PROPERTY(float clipLength READ clipLength NOTIFY builtChanged)
     Q_PROPERTY(QString lengthText READ lengthText NOTIFY builtChanged)
     Q_PROPERTY(bool shouldShowLyrics READ shouldShowLyrics NOTIFY builtChanged)
@@ -72,6 +75,9 @@ public:
     [[nodiscard]] QString currTimeText() const { return m_currTimeText; }
     [[nodiscard]] int currLyricArrInd() const { return m_currLyricArrInd; }
     [[nodiscard]] int chordFocusIndex() const { return m_chordFocusIndex; }
+    // Empty where no line is current or no chord sounds.
+    [[nodiscard]] QString currLyricText() const;
+    [[nodiscard]] QString soundingChordText() const;
     [[nodiscard]] float clipLength() const { return m_clipLength; }
     [[nodiscard]] QString lengthText() const { return m_lengthText; }
     [[nodiscard]] bool shouldShowLyrics() const { return m_config.shouldShowLyrics; }
@@ -109,6 +115,7 @@ signals:
     void currTimeTextChanged();
     void currLyricArrIndChanged();
     void chordFocusIndexChanged();
+    void liveTextChanged();
     void builtChanged();
 
 private:
@@ -151,6 +158,7 @@ private:
     std::optional<MinutesSeconds> m_shownTime;
     int m_currLyricArrInd = 0;
     int m_chordFocusIndex = 0;
+    int m_soundingChord = -1;
 
     TrackPlayLyricLineListModel m_lyricLines;
     TrackPlayChordGroupListModel m_chordGroups;

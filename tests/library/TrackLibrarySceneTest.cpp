@@ -114,6 +114,47 @@ TEST_P(TrackLibrarySceneView, TheListItsSearchAndTheEntryPopup)
     screenshot("search");
 }
 
+// By keyboard: a letter typed anywhere on the screen starts the search with it, Tab goes on to
+// the list as one stop, and the arrow keys pass the rows the search hides.
+TEST_P(TrackLibrarySceneView, TypingSearchesAndTheArrowKeysWalkTheRowsThatShow)
+{
+    writeLibrary();
+    GlobalStatics::currActStorAppSettRuntRep.shouldShowSampleTrack = true;
+    show();
+    settle();
+    screen.item("libraryList")->parentItem()->forceActiveFocus();
+    const auto spoken = [this] {
+        const QQuickItem* focused = screen.root()->window()->activeFocusItem();
+        return focused ? focused->property("name").toString() : QString();
+    };
+    for (const char c : {'m', 'i', 'n'})
+        screen.key(Qt::Key(QChar::toUpper(c)));
+    EXPECT_TRUE(item("searchField")->hasActiveFocus());
+    EXPECT_EQ(controller->searchText(), "min") << "every letter, the first one too";
+    screen.key(Qt::Key_Return);
+    settle();
+
+    // Past the search button and the top bar's three.
+    for (int i = 0; i < 5; ++i)
+        screen.key(Qt::Key_Tab);
+    EXPECT_EQ(spoken(), "Sample Track, 82 BPM, C# Major")
+        << "the first row: the sample, which no search hides";
+    screen.key(Qt::Key_Down);
+    EXPECT_EQ(spoken(), "Midnight Drive, 128 BPM, C# Minor") << "the first row the search shows";
+    screen.key(Qt::Key_Down);
+    EXPECT_EQ(spoken(), "Quiet Ballad, E Minor") << "past the three rows without \"min\"";
+    screenshot("keyboard");
+    screen.key(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(isShown("entryPopup"));
+    EXPECT_EQ(item("entryPopupTitle")->property("text").toString(), "Quiet Ballad");
+    EXPECT_TRUE(item("entryPopupPlay")->hasActiveFocus()) << "the popup has the keyboard";
+    screen.key(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(isShown("entryPopup"));
+    EXPECT_EQ(spoken(), "Quiet Ballad, E Minor") << "back on the row";
+}
+
 TEST_P(TrackLibrarySceneView, TheNewFeaturesPopupForSomeoneWhoKnowsTheLibrary)
 {
     writeLibrary();

@@ -126,10 +126,16 @@ TEST_P(QuickTrackLibPanelView, ATapFarDownALongListKeepsItInView)
     screen.click(last.constData());
     settle(100);
     ASSERT_EQ(picker.currEntryChoiAudPathIfApp(), entries.last());
-    // Within the pixel snapping of the rows.
-    EXPECT_NEAR(list->property("contentY").toDouble(), end, 2.0) << "the rebuilt list stays where it was";
-    ASSERT_NE(screen.item(last.constData()), nullptr);
-    EXPECT_TRUE(screen.item(last.constData())->property("isChosen").toBool());
+    // Within the pixel snapping of the rows. The chosen track's path now takes a line of the
+    // panel, whether before or after the rows come back: the list stays at its end all the same.
+    const double endNow = list->property("contentHeight").toDouble() - list->height();
+    EXPECT_NEAR(list->property("contentY").toDouble(), endNow, 2.0) << "the rebuilt list stays where it was";
+    EXPECT_GE(endNow, end);
+    QQuickItem* tapped = screen.item(last.constData());
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_TRUE(tapped->property("isChosen").toBool());
+    EXPECT_LE(tapped->y() + tapped->height() - list->property("contentY").toDouble(), list->height() + 0.5)
+        << "the chosen track is in view";
 
     typeSearch("Soundcheck");
     EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), 0.0) << "a new search starts at the top";

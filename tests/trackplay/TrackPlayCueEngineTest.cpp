@@ -404,6 +404,37 @@ TEST_F(CueEngine, ChordsLightStrictlyBetweenTheirTimesAndFillAcross)
     EXPECT_FLOAT_EQ(chords->fill(1), 0.75f);
 }
 
+// What a screen reader follows on stage: the current line and the sounding chord, told once
+// each time they change; nothing while no chord sounds or the lines are hidden.
+TEST_F(CueEngine, TheLiveTextFollowsTheCurrentLineAndTheSoundingChord)
+{
+    build(TrackPlayTestConfig()
+              .lyric("one", 1.f)
+              .lyric("two <b>", 3.f)
+              .chord("Am", 2.f, 4.f)
+              .chord("G C", 5.f, 6.f));
+    QSignalSpy told(&engine, &TrackPlayCueEngine::liveTextChanged);
+    frame(0.5f);
+    EXPECT_EQ(engine.currLyricText(), "one");
+    EXPECT_EQ(engine.soundingChordText(), "");
+    frame(3.f);
+    EXPECT_EQ(engine.currLyricText(), "two <b>") << "as the file has it: the view shows it as plain text";
+    EXPECT_EQ(engine.soundingChordText(), "Am");
+    told.clear();
+    frames(3.f, 3);
+    EXPECT_EQ(told.count(), 0) << "nothing changed, nothing told";
+    frame(4.5f);
+    EXPECT_EQ(engine.soundingChordText(), "") << "between two chords";
+    EXPECT_EQ(told.count(), 1);
+    frame(5.5f);
+    EXPECT_EQ(engine.soundingChordText(), "G C");
+
+    build(TrackPlayTestConfig().lyric("la", 1.f).chord("C", 0.f, 5.f).showLyrics(false).showChords(false));
+    frame(2.f);
+    EXPECT_EQ(engine.currLyricText(), "");
+    EXPECT_EQ(engine.soundingChordText(), "");
+}
+
 TEST_F(CueEngine, ChordsWithoutTimesAreShownButNeverSound)
 {
     TrackPlayConfig c = TrackPlayTestConfig().chord("Am", 0.f, 2.f).chord("G", 2.f, 4.f).chord("C", 4.f, 6.f);

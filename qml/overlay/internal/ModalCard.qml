@@ -15,6 +15,7 @@ FadingLayer {
 
     fadeInMs: 180
     fadeOutMs: 220
+    isDialog: true
 
     Rectangle {
         anchors.fill: parent

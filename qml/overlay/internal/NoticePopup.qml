@@ -13,11 +13,20 @@ ModalCard {
     property string actionLabel
     // False for a notice that goes away by itself once what it says is mended.
     property bool offersOk: true
-    // Where the keyboard was before the notice took it; guarded, so null once that item is gone.
-    property Item focusBeforeShown: null
 
     signal okClicked
     signal actionClicked
+
+    // The notice keeps the pointer from what lies below, so it keeps the keyboard too: on OK,
+    // with its ring, while it is up, and back where it was once it goes.
+    isDialog: true
+    dialogName: title
+    takesFocus: offersOk
+    initialFocus: okButton
+    onCloseRequested: {
+        if (offersOk)
+            okClicked();
+    }
 
     Badge {
         px: root.px
@@ -50,20 +59,6 @@ ModalCard {
         width: 1
         height: 8 * root.px
         visible: root.offersOk || root.actionLabel.length > 0
-    }
-    // The notice keeps the pointer from what lies below, so it keeps the keyboard too: on OK,
-    // with its ring, while it is up, and back where it was once it goes.
-    onShownChanged: {
-        if (!offersOk)
-            return;
-        if (shown) {
-            focusBeforeShown = Window.activeFocusItem;
-            okButton.forceActiveFocus(Qt.TabFocusReason);
-        } else if (focusBeforeShown) {
-            if (okButton.activeFocus || actionButton.activeFocus)
-                focusBeforeShown.forceActiveFocus(Qt.OtherFocusReason);
-            focusBeforeShown = null;
-        }
     }
     // The next notice in the queue comes in place of this one: the keyboard is on its OK, even
     // if it was on an action button that the next one does not have.

@@ -43,13 +43,14 @@ Button {
         color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
              : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
-        // On the accent fill of a primary button an accent ring would not show.
-        border.color: control.primary ? Theme.text : Theme.accent
-        border.width: control.visualFocus ? 2 : 0
 
         PressRipple {
             id: ripple
             anchors.fill: parent
+        }
+        FocusRing {
+            shown: control.visualFocus
+            weight: 3 * control.px
         }
     }
 }

@@ -15,6 +15,18 @@ Item {
     readonly property real u: controller.unit
     readonly property real px: controller.px
 
+    // Typing anywhere on the screen searches: the first letter takes the keyboard to the field.
+    Keys.onPressed: event => {
+        const field = topBar.searchField;
+        if (field.activeFocus || event.text.length !== 1 || event.text <= " " || event.text === "\u007F"
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return;
+        event.accepted = true;
+        field.forceActiveFocus(Qt.ShortcutFocusReason);
+        field.insert(field.cursorPosition, event.text);
+        root.controller.searchText = field.text;
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -27,9 +39,10 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
     }
 
-    ListView {
+    KeyList {
         id: list
         objectName: "libraryList"
+        accessibleName: qsTr("Tracks and setlists")
         visible: root.controller.isListShown || count > 0
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
         clip: true

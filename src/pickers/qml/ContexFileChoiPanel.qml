@@ -20,6 +20,12 @@ FadingLayer {
     readonly property real u: Theme.touchTarget / 15 * 1.1 * px
 
     shown: controller.isActive
+    // While the platform's dialog is open, the keyboard is that dialog's.
+    isDialog: controller.isListMode
+    dialogName: controller.heading
+    // The arrow keys go straight to the entries; Tab leads to the search and the buttons.
+    initialFocus: list
+    onCloseRequested: controller.CancelFileChoi()
     fadeInMs: 180
     fadeOutMs: 220
 
@@ -94,9 +100,10 @@ FadingLayer {
                 color: Theme.background
                 clip: true
 
-                ListView {
+                KeyList {
                     id: list
                     objectName: "fileChooserList"
+                    accessibleName: root.controller.currActDir
                     anchors.fill: parent
                     anchors.margins: 4 * root.px
                     model: root.controller.entries
@@ -104,10 +111,16 @@ FadingLayer {
                     contentHeight: root.controller.listContentHeight * root.u
                     ScrollBar.vertical: ScrollBar {}
                     delegate: FileChoiRow {
+                        id: fileRow
                         width: list.width
                         px: root.px
                         height: root.controller.rowHeight * root.u
-                        onClicked: root.controller.ChooseEntry(index)
+                        onClicked: {
+                            // Choosing a file lists its folder again; another folder starts at its top.
+                            if (!fileRow.isBack && !fileRow.isFolder)
+                                list.keepPlace(index);
+                            root.controller.ChooseEntry(index);
+                        }
                     }
                 }
                 Text {

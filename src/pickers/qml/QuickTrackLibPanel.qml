@@ -20,6 +20,11 @@ FadingLayer {
     readonly property bool hasChoice: controller.currEntryChoiAudPathIfApp !== ""
 
     shown: controller.isActive
+    isDialog: true
+    dialogName: qsTr("Choose a track from the library")
+    // The arrow keys go straight to the tracks; Tab leads to the search and the buttons.
+    initialFocus: list
+    onCloseRequested: controller.CancelQuickTrackLib()
     fadeInMs: 180
     fadeOutMs: 220
 
@@ -79,40 +84,28 @@ FadingLayer {
                 color: Theme.background
                 clip: true
 
-                ListView {
+                KeyList {
                     id: list
-
-                    // A tap rebuilds the whole list, which would start again at the top; it
-                    // comes back where the tap left it, with the chosen track in view.
-                    property real keptContentY: -1
-
-                    function restoreAfterTap() {
-                        if (keptContentY < 0 || count === 0)
-                            return;
-                        contentY = Math.max(0, Math.min(keptContentY, contentHeight - height));
-                        keptContentY = -1;
-                        const chosen = root.controller.entries.chosenRow();
-                        if (chosen >= 0)
-                            positionViewAtIndex(chosen, ListView.Contain);
-                    }
-
                     objectName: "quickTrackLibList"
+                    accessibleName: qsTr("Tracks")
                     anchors.fill: parent
                     anchors.margins: 4 * root.px
                     model: root.controller.entries
                     boundsBehavior: Flickable.StopAtBounds
                     contentHeight: root.controller.listContentHeight * root.u
                     ScrollBar.vertical: ScrollBar {}
-                    onCountChanged: {
-                        if (count > 0 && keptContentY >= 0)
-                            Qt.callLater(restoreAfterTap);
+                    // A tap rebuilds the whole list; it comes back with the chosen track in view.
+                    onPlaceRestored: {
+                        const chosen = root.controller.entries.chosenRow();
+                        if (chosen >= 0)
+                            positionViewAtIndex(chosen, ListView.Contain);
                     }
                     delegate: QuickTrackLibRow {
                         width: list.width
                         px: root.px
                         height: root.controller.rowHeight * root.u
                         onClicked: {
-                            list.keptContentY = list.contentY;
+                            list.keepPlace(index);
                             root.controller.ChooseEntry(index);
                         }
                     }

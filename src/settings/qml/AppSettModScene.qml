@@ -10,12 +10,14 @@ import "internal"
 // The settings: the interface size of the screens and of the track player, whether the
 // library lists the sample track, the tutorials and the open-source notices. Two columns in
 // landscape, one in portrait; sized in layout units of the main canvas.
-Item {
+FocusScope {
     id: root
 
     required property AppSettModSysController controller
     readonly property real u: controller.unit
     readonly property real gap: 6 * u
+
+    Keys.onEscapePressed: controller.GenGoBack()
 
     Rectangle {
         anchors.fill: parent

@@ -8,7 +8,7 @@ import "internal"
 // The content wizard: the app's name beside (landscape) or above (portrait) the section
 // container, which holds one page per section and slides and fades as the controller moves
 // it; the explanation route and the popups lie above. Sized in layout units of the main canvas.
-Item {
+FocusScope {
     id: root
 
     required property ContWizardSysController controller
@@ -17,6 +17,26 @@ Item {
 
     function isShown(section: int): bool {
         return root.controller.shownSect === section;
+    }
+
+    // Escape is the shown page's way back.
+    Keys.onEscapePressed: {
+        for (const page of sections.children) {
+            if (page.visible && page.showBack) {
+                page.backClicked();
+                return;
+            }
+        }
+    }
+    // A new page takes the keyboard from the button that led to it, which went with the page.
+    Connections {
+        target: root.controller
+        function onSectChanged() {
+            Qt.callLater(() => {
+                if (root.Window.activeFocusItem === root)
+                    root.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason);
+            });
+        }
     }
 
     Rectangle {

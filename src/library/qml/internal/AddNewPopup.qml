@@ -12,6 +12,8 @@ ModalCard {
 
     objectName: "addNewPopup"
     shown: controller.isAddNewPopupActive
+    dialogName: qsTr("Add to your library")
+    onCloseRequested: controller.RemAddNewTrackOrPlaylistPopup()
 
     Text {
         textFormat: Text.PlainText

@@ -12,6 +12,8 @@ ModalCard {
 
     objectName: "entryPopup"
     shown: controller.isEntryPopupActive
+    dialogName: controller.entryPopupTitle
+    onCloseRequested: controller.RemoveContexTrackSelPopup()
 
     Text {
         textFormat: Text.PlainText

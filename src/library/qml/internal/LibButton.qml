@@ -12,6 +12,8 @@ Rectangle {
     property string label
     property bool primary: false
     property bool quiet: false
+    // What a screen reader says; a glyph-only button names what it does here.
+    property string name: label
 
     signal clicked
 
@@ -57,5 +59,10 @@ Rectangle {
         anchors.fill: parent
         onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: root.clicked()
+    }
+    KeyControl {
+        name: root.name
+        ringWeight: 0.8 * root.u
+        onActivated: root.clicked()
     }
 }

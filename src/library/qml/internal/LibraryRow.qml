@@ -6,7 +6,7 @@ import Quavolin.Library
 // One entry of the library list, 25 layout units tall. The wide variant keeps the tempo and
 // key (or the setlist's count) in a column at the right; the narrow one puts them under the
 // name, beside the tags.
-Item {
+FocusScope {
     id: row
 
     required property real u
@@ -46,6 +46,12 @@ Item {
                                        : !isTempoKeyGroupShown ? ""
                                        : [isTempoTextShown ? tempoText : "", isKeyTextShown ? keyText : ""]
                                              .filter(t => t !== "").join(isTempoDecorationShown ? "  ·  " : "")
+
+    // What a screen reader says: "Sample Track, 82 BPM, C# Major".
+    readonly property string spokenText: [name, isCountShown ? countText : "", isKindLabelShown ? kindLabelText : "",
+                                          isTempoKeyGroupShown && isTempoTextShown ? tempoText : "",
+                                          isTempoKeyGroupShown && isKeyTextShown ? keyText : ""]
+                                             .filter(t => t !== "").join(", ")
 
     signal clicked
 
@@ -224,5 +230,15 @@ Item {
         anchors.fill: parent
         onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
+    }
+    KeyControl {
+        focus: true
+        role: Accessible.ListItem
+        name: row.spokenText
+        description: row.isPlaylist ? qsTr("Setlist") : qsTr("Track")
+        tabStop: row.ListView.isCurrentItem
+        selected: tabStop
+        ringWeight: 0.8 * row.u
+        onActivated: row.clicked()
     }
 }

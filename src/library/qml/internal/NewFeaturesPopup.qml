@@ -12,6 +12,8 @@ ModalCard {
 
     objectName: "newFeaturesPopup"
     shown: guidance.isNewFeaturesPopupActive
+    dialogName: qsTr("New in version 1.1")
+    onCloseRequested: guidance.CloseVer1Point1NewFeatPopup()
 
     Badge {
         px: root.px

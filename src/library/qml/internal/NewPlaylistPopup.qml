@@ -13,6 +13,8 @@ ModalCard {
 
     objectName: "newPlaylistPopup"
     shown: controller.isNewPlaylistPopupActive
+    dialogName: qsTr("New setlist")
+    onCloseRequested: controller.RemNewPendPlaylistPopup()
 
     Text {
         textFormat: Text.PlainText
@@ -47,6 +49,7 @@ ModalCard {
         text: root.controller.newPlaylistName
         onTextEdited: root.controller.newPlaylistName = text
         onAccepted: root.controller.SubmitNewPendingPlaylistPopup()
+        Accessible.name: qsTr("Setlist name")
         background: Rectangle {
             radius: Theme.controlRadius * root.px
             color: Theme.surfaceRaised

@@ -12,6 +12,7 @@ Rectangle {
     required property real u
     required property TrackLibrarySysController controller
     readonly property bool small: controller.shouldUseSmallUIVars
+    readonly property Item searchField: field
 
     height: 30 * u
     color: Theme.background
@@ -61,6 +62,8 @@ Rectangle {
             text: bar.controller.searchText
             onTextEdited: bar.controller.searchText = text
             onEditingFinished: bar.controller.SubmitSearch()
+            Accessible.name: qsTr("Search the library")
+            Accessible.searchEdit: true
             background: Rectangle {
                 radius: 4.5 * bar.u
                 color: Theme.surface
@@ -110,6 +113,11 @@ Rectangle {
                 onPressed: mouse => searchRipple.start(mouse.x, mouse.y)
                 onClicked: bar.controller.SubmitSearch()
             }
+            KeyControl {
+                name: qsTr("Search")
+                ringWeight: 0.8 * bar.u
+                onActivated: bar.controller.SubmitSearch()
+            }
         }
         readonly property bool pressedSearch: searchMouse.pressed
     }
@@ -126,6 +134,7 @@ Rectangle {
             u: bar.u
             glyph: "\u266A"
             label: bar.small ? "" : qsTr("Add audio file")
+            name: qsTr("Add audio file")
             onClicked: bar.controller.TrigAddNewTrackOrPlaylistPopup()
         }
         // The large and the small variant of the add and settings buttons; one shows at a time.
@@ -161,6 +170,7 @@ Rectangle {
                 u: bar.u
                 primary: true
                 glyph: "+"
+                name: qsTr("New")
                 onClicked: bar.controller.AddNewPendingTrackOrPlaylistInContWiz()
             }
             LibButton {
@@ -168,6 +178,7 @@ Rectangle {
                 u: bar.u
                 quiet: true
                 glyph: "\u2699"
+                name: qsTr("Settings")
                 onClicked: bar.controller.GoToAppSettings()
             }
         }

@@ -29,6 +29,13 @@ FadingLayer {
     // Both open together on a first visit; the route waits behind the new-features popup
     // rather than showing through it.
     shown: guidance.isUserTutActive && !guidance.isNewFeaturesPopupActive
+    isDialog: true
+    dialogName: qsTr("Library tutorial")
+    // The next panel's button takes the keyboard from the one that hides.
+    Connections {
+        target: root.guidance
+        function onChanged() { Qt.callLater(root.takeFocus) }
+    }
     fadeInMs: 200
     fadeOutMs: 250
 

@@ -4,7 +4,7 @@ import Quavolin.Shell
 import Quavolin.Pickers
 
 // One row of the file chooser's list: the way up, a folder or a file with its kind's icon.
-Item {
+FocusScope {
     id: row
 
     required property int index
@@ -17,6 +17,8 @@ Item {
 
     readonly property bool isBack: kind === ContexFileChoiEntryListModel.BackToParent
     readonly property bool isFolder: kind === ContexFileChoiEntryListModel.Folder
+
+    readonly property string spokenText: isBack ? qsTr("Up one folder") : label
 
     signal clicked
 
@@ -62,7 +64,7 @@ Item {
         anchors.right: mark.left
         anchors.rightMargin: 10 * row.px
         anchors.verticalCenter: parent.verticalCenter
-        text: row.isBack ? qsTr("Up one folder") : row.label
+        text: row.spokenText
         color: row.isBack ? Theme.textSecondary : Theme.text
         font.pixelSize: 18 * row.px
         font.bold: row.isFolder
@@ -92,5 +94,16 @@ Item {
         anchors.fill: parent
         onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
+    }
+    KeyControl {
+        focus: true
+        role: Accessible.ListItem
+        name: row.spokenText
+        description: row.isFolder ? qsTr("Folder") : ""
+        tabStop: row.ListView.isCurrentItem
+        selected: row.isChosen
+        radius: (Theme.controlRadius - 4) * row.px
+        ringWeight: 3 * row.px
+        onActivated: row.clicked()
     }
 }

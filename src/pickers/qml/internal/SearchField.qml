@@ -22,6 +22,8 @@ TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.text
     verticalAlignment: TextInput.AlignVCenter
+    Accessible.name: placeholderText
+    Accessible.searchEdit: true
 
     background: Rectangle {
         radius: Theme.controlRadius * field.px

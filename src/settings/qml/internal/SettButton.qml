@@ -58,4 +58,9 @@ Rectangle {
         onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: root.clicked()
     }
+    KeyControl {
+        name: root.label
+        ringWeight: 0.8 * root.u
+        onActivated: root.clicked()
+    }
 }

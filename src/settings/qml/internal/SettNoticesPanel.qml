@@ -38,6 +38,9 @@ FadingLayer {
 
     objectName: "noticesPanel"
     shown: controller.isThirdPartyInfoPopupActive
+    isDialog: true
+    dialogName: qsTr("Open-source notices")
+    onCloseRequested: controller.RemThirdPartyInfoPopup()
     fadeInMs: 180
     fadeOutMs: 220
 

@@ -64,6 +64,8 @@ Column {
         snapMode: Slider.SnapAlways
         value: root.setting.value
         onMoved: root.setting.value = value
+        Accessible.name: root.label
+        Accessible.description: qsTr("%1 %").arg(root.setting.percent)
 
         background: Item {
             readonly property real inset: slider.handle.width / 2
@@ -103,7 +105,12 @@ Column {
             radius: width / 2
             color: Theme.text
             border.color: Theme.accent
-            border.width: slider.pressed || slider.visualFocus ? 1.2 * root.u : 0.6 * root.u
+            border.width: slider.pressed ? 1.2 * root.u : 0.6 * root.u
+
+            FocusRing {
+                shown: slider.visualFocus
+                weight: 0.8 * root.u
+            }
         }
     }
 }

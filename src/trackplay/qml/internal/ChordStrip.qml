@@ -21,6 +21,14 @@ Item {
     readonly property real unitsTall: visible ? 34 : 0
     height: unitsTall * u
 
+    // The chord sounding now, as live text for a screen reader.
+    Item {
+        objectName: "soundingChordLive"
+        anchors.fill: parent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.cue.soundingChordText !== "" ? qsTr("Chord %1").arg(root.cue.soundingChordText) : ""
+    }
+
     // Glows while a chord sounds.
     Rectangle {
         anchors.fill: parent

@@ -13,12 +13,14 @@ StageCard {
     readonly property bool moreToCome: inSetlist && !setlistFinished
 
     objectName: "endOfTrackPopup"
+    isDialog: true
+    dialogName: root.moreToCome ? qsTr("Up next") : root.setlistFinished ? qsTr("End of setlist") : qsTr("Track finished")
     cardWidth: 210 * u
     dim: 0.86
 
     CardLabel {
         u: root.u
-        text: root.moreToCome ? qsTr("Up next") : root.setlistFinished ? qsTr("End of setlist") : qsTr("Track finished")
+        text: root.dialogName
     }
     CardTitle {
         objectName: "endOfTrackTitle"

@@ -24,6 +24,14 @@ Item {
     objectName: "lyricsView"
     clip: true
 
+    // The line due now, as live text for a screen reader.
+    Item {
+        objectName: "currentLyricLive"
+        anchors.fill: parent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.cue.currLyricText
+    }
+
     // A line shrinks to this much of its size before it is wrapped.
     FontMetrics {
         id: shrunk

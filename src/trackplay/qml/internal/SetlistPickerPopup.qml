@@ -20,6 +20,9 @@ StageCard {
     signal cancelled()
 
     shown: picker.isActive
+    isDialog: true
+    dialogName: title
+    onCloseRequested: cancelled()
     cardWidth: 220 * u
     dim: 0.88
 
@@ -40,9 +43,10 @@ StageCard {
         maximumLineCount: 2
         elide: Text.ElideRight
     }
-    ListView {
+    KeyList {
         id: list
         objectName: "setlistEntries"
+        accessibleName: root.title
         width: parent.width
         // Up to five rows, fewer where the screen is short; the rest scroll.
         height: Math.min(Math.min(count, 5) * root.rowHeight,
@@ -52,7 +56,7 @@ StageCard {
         model: root.picker.entries
         boundsBehavior: Flickable.StopAtBounds
 
-        delegate: Rectangle {
+        delegate: FocusScope {
             id: entry
 
             required property int index
@@ -65,8 +69,12 @@ StageCard {
             objectName: "setlistEntry" + index
             width: ListView.view.width
             height: root.rowHeight
-            radius: 3 * root.u
-            color: isSelected ? Qt.rgba(0.31, 0.55, 1, 0.22) : tap.pressed ? Theme.surfaceRaised : "transparent"
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 3 * root.u
+                color: entry.isSelected ? Qt.rgba(0.31, 0.55, 1, 0.22) : tap.pressed ? Theme.surfaceRaised : "transparent"
+            }
 
             Text {
                 textFormat: Text.PlainText
@@ -100,12 +108,23 @@ StageCard {
             PressRipple {
                 id: ripple
                 anchors.fill: parent
+                radius: 3 * root.u
             }
             MouseArea {
                 id: tap
                 anchors.fill: parent
                 onPressed: mouse => ripple.start(mouse.x, mouse.y)
                 onClicked: root.picker.select(entry.index)
+            }
+            KeyControl {
+                focus: true
+                role: Accessible.ListItem
+                name: [entry.numberText, entry.name, entry.showsCurrent ? qsTr("Playing") : ""].filter(t => t !== "").join(", ")
+                tabStop: entry.ListView.isCurrentItem
+                selected: entry.isSelected
+                radius: 3 * root.u
+                ringWeight: 0.6 * root.u
+                onActivated: root.picker.select(entry.index)
             }
         }
     }

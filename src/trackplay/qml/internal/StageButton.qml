@@ -29,6 +29,7 @@ Button {
     font.bold: true
     font.capitalization: Font.MixedCase
     opacity: enabled ? 1 : 0.38
+    Accessible.name: text
     readonly property color textColor: quiet ? Theme.textSecondary : Theme.text
 
     onPressed: ripple.start(pressX, pressY, control)
@@ -66,12 +67,14 @@ Button {
         color: control.primary ? (control.down ? Theme.accentPressed : Theme.accent)
              : control.quiet ? (control.down ? Theme.surfaceRaised : "transparent")
              : (control.down ? Theme.surfaceRaisedPressed : Theme.surfaceRaised)
-        border.color: Theme.accent
-        border.width: control.visualFocus ? 0.8 * control.u : 0
 
         PressRipple {
             id: ripple
             anchors.fill: parent
+        }
+        FocusRing {
+            shown: control.visualFocus
+            weight: 0.8 * control.u
         }
     }
 }

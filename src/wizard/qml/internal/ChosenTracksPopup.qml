@@ -17,6 +17,9 @@ FadingLayer {
 
     objectName: "chosenTracksPopup"
     shown: setlist.isPopupActive
+    isDialog: true
+    dialogName: qsTr("Chosen tracks")
+    onCloseRequested: setlist.CloseAddSetlistViewSetlistPopup()
     fadeInMs: 180
     fadeOutMs: 220
 
@@ -76,9 +79,10 @@ FadingLayer {
                 color: "#15171B"
                 clip: true
 
-                ListView {
+                KeyList {
                     id: list
                     objectName: "chosenTracksList"
+                    accessibleName: qsTr("Chosen tracks")
                     anchors.fill: parent
                     boundsBehavior: Flickable.StopAtBounds
                     model: root.setlist.rows
@@ -127,12 +131,14 @@ FadingLayer {
                         objectName: "moveUpButton"
                         u: root.u
                         glyph: "\u25B2"
+                        name: qsTr("Move up")
                         onClicked: root.setlist.MoveSetCreaSetlistViewEntUpOne()
                     }
                     WizardButton {
                         objectName: "moveDownButton"
                         u: root.u
                         glyph: "\u25BC"
+                        name: qsTr("Move down")
                         onClicked: root.setlist.MoveSetCreaSetlistViewEntDownOne()
                     }
                     WizardButton {

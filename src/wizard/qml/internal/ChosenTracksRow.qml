@@ -4,7 +4,7 @@ import QtQuick
 import Quavolin.Shell
 
 // One chosen track: its position and name, 12.5 layout units tall, highlighted while selected.
-Item {
+FocusScope {
     id: row
 
     required property real u
@@ -69,5 +69,14 @@ Item {
         anchors.fill: parent
         onPressed: mouse => ripple.start(mouse.x, mouse.y)
         onClicked: row.clicked()
+    }
+    KeyControl {
+        focus: true
+        role: Accessible.ListItem
+        name: row.numberText + " " + row.name
+        tabStop: row.ListView.isCurrentItem
+        selected: row.isSelected
+        ringWeight: 0.6 * row.u
+        onActivated: row.clicked()
     }
 }

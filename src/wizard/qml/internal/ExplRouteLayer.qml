@@ -23,6 +23,13 @@ FadingLayer {
 
     objectName: "explRouteLayer"
     shown: controller.isInitScrExplRouteActive
+    isDialog: true
+    dialogName: qsTr("Welcome tour")
+    // The next part's button takes the keyboard from the one that hides.
+    Connections {
+        target: root.controller
+        function onExplRouteChanged() { Qt.callLater(root.takeFocus) }
+    }
     fadeInMs: 200
     fadeOutMs: 250
 

@@ -12,6 +12,7 @@ WizardPopup {
     u: controller.unit
     shown: controller.isNameConflictPopupActive
     title: controller.nameConflictTitle
+    onCloseRequested: controller.RemNameConflictPopup()
     text: controller.nameConflictText
 
     WizardButton {

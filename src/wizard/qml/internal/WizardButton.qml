@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// API: required u; label, glyph, detail (a second line: the button becomes a large choice tile), primary, quiet, available (false dims it under "unavailableOverlay" and swallows clicks and the ripple "pressRipple"); signal clicked().
+// API: required u; label, glyph, detail (a second line: the button becomes a large choice tile), name (what a screen reader says, the label by default), primary, quiet, available (false dims it under "unavailableOverlay" and swallows clicks and the ripple "pressRipple"); signal clicked().
 import QtQuick
 import Quavolin.Shell
 
@@ -17,6 +17,8 @@ Rectangle {
     property bool primary: false
     property bool quiet: false
     property bool available: true
+    // What a screen reader says; a glyph-only button names what it does here.
+    property string name: label
     readonly property bool isTile: detail !== ""
 
     signal clicked
@@ -135,6 +137,16 @@ Rectangle {
                 ripple.start(mouse.x, mouse.y);
         }
         onClicked: {
+            if (root.available)
+                root.clicked()
+        }
+    }
+    // A dimmed button keeps its place in the Tab chain and says why it does nothing.
+    KeyControl {
+        name: root.name
+        description: !root.available ? qsTr("Not available yet") : root.detail
+        ringWeight: 0.8 * root.u
+        onActivated: {
             if (root.available)
                 root.clicked()
         }

@@ -34,6 +34,7 @@ Item {
 
         // A tap beside the controls ends the editing of a text field, as on a phone.
         MouseArea {
+            objectName: "touchShield"
             width: scroller.contentWidth
             height: scroller.contentHeight
             onPressed: root.forceActiveFocus()

@@ -14,6 +14,8 @@ FadingLayer {
 
     fadeInMs: 180
     fadeOutMs: 220
+    isDialog: true
+    dialogName: title
 
     Rectangle {
         anchors.fill: parent

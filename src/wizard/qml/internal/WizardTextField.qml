@@ -50,6 +50,8 @@ Column {
         text: root.text
         onEditingFinished: root.edited(text)
         onDisplayTextChanged: root.typing(displayText)
+        Accessible.name: root.label
+        Accessible.description: root.hint
         background: Rectangle {
             radius: 4.5 * root.u
             color: Theme.surfaceRaised
