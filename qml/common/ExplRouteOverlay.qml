@@ -15,6 +15,8 @@ FadingLayer {
     // For each route, its parts' {title, body}.
     required property var routeParts
     property bool low: false
+    // Where the keyboard was before the card came: it goes back there once the route is over.
+    property Item focusBeforeShown: null
     readonly property var parts: routeParts[routes.route] ?? []
     readonly property var currentPart: routes.part >= 1 ? parts[routes.part - 1] ?? null : null
 
@@ -22,9 +24,21 @@ FadingLayer {
     shown: routes.genIsActive
     fadeInMs: 200
     fadeOutMs: 250
+    // The card keeps the pointer from what lies below, so it keeps the keyboard too: on its next
+    // button, with its ring, also when another route or part takes the card's place.
     onShownChanged: {
-        if (shown)
-            next.forceActiveFocus();
+        if (shown) {
+            focusBeforeShown = Window.activeFocusItem;
+            next.forceActiveFocus(Qt.TabFocusReason);
+        } else {
+            if (next.activeFocus && focusBeforeShown)
+                focusBeforeShown.forceActiveFocus(Qt.OtherFocusReason);
+            focusBeforeShown = null;
+        }
+    }
+    onCurrentPartChanged: {
+        if (shown && currentPart)
+            next.forceActiveFocus(Qt.TabFocusReason);
     }
 
     Rectangle {
@@ -38,6 +52,9 @@ FadingLayer {
         readonly property real pad: 8 * root.u
 
         objectName: "explRouteCard"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.currentPart ? root.currentPart.title : ""
+        Accessible.description: root.currentPart ? root.currentPart.body : ""
         visible: root.currentPart !== null
         width: Math.min(root.width - 12 * root.u, 230 * root.u)
         height: column.implicitHeight + 2 * pad

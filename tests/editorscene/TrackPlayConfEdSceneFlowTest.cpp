@@ -478,4 +478,36 @@ TEST_F(ConfEdSceneFlow, ANewUserIsWalkedThroughTheEditorAndThePopupsOnce)
     EXPECT_TRUE(ed->popups()->addNewLyricIsActive()) << "the popup the route explained stays";
 }
 
+// The card keeps the keyboard while it shows: its next button holds the focus with its ring, the
+// keys step through the route, and the focus goes back where it was once the route is over.
+TEST_F(ConfEdSceneFlow, TheRouteCardHoldsTheKeyboardAndGivesItBack)
+{
+    StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
+    settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute = false;
+    settings.hasDoneUserTutTrackPlayConfEdEdLyrEdPop2IfIndLineExplRoute = false;
+    TrackPlayConfEdSysController* ed = open();
+    ASSERT_NE(ed, nullptr);
+    s.frames(30);
+    QQuickItem* next = s.find("explRouteNext");
+    ASSERT_NE(next, nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        EXPECT_TRUE(next->hasActiveFocus()) << "part " << ed->explRoutes()->part();
+        EXPECT_TRUE(next->property("visualFocus").toBool()) << "part " << ed->explRoutes()->part();
+        s.key(key);
+        s.frames(30);
+    }
+    EXPECT_FALSE(ed->explRoutes()->genIsActive());
+    EXPECT_TRUE(settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute);
+
+    // A popup's route comes over the popup's own input, and hands it back.
+    ed->TrigContexPopup(TrackPlayConfEdContexPopupType::AddNewLyricIndLine);
+    s.frames(30);
+    ASSERT_EQ(ed->explRoutes()->route(), TrackPlayConfEdExplRoutes::Route::EdLyrEdPop2IfIndLine);
+    EXPECT_TRUE(next->hasActiveFocus());
+    s.key(Qt::Key_Return);
+    s.frames(30);
+    EXPECT_FALSE(ed->explRoutes()->genIsActive());
+    EXPECT_TRUE(s.find("lyricTextInput")->hasActiveFocus());
+}
+
 } // namespace
