@@ -94,7 +94,7 @@ ExplRouteOverlay {
         ],
         [TrackPlayConfEdExplRoutes.EdLyrEdPop2IfDoc]: [
             { title: qsTr("Lines from a document"),
-              body: qsTr("Tap Choose document. Each line becomes a row from First line at, Seconds between lines apart; an LRC document keeps its own times.") }
+              body: qsTr("Tap Choose document. Its lines start at First line at, Seconds between lines apart.") }
         ],
         [TrackPlayConfEdExplRoutes.EdChordEdPop]: [
             { title: qsTr("The chord"),
