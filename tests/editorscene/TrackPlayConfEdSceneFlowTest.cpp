@@ -501,7 +501,7 @@ TEST_F(ConfEdSceneFlow, TheRouteCardHoldsTheKeyboardAndGivesItBack)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
         EXPECT_TRUE(next->hasActiveFocus()) << "part " << ed->explRoutes()->part();
         EXPECT_TRUE(next->property("visualFocus").toBool()) << "part " << ed->explRoutes()->part();
-        s.key(key);
+        QTest::keyClick(&s.shown.window, key);
         s.frames(30);
     }
     EXPECT_FALSE(ed->explRoutes()->genIsActive());
@@ -512,7 +512,7 @@ TEST_F(ConfEdSceneFlow, TheRouteCardHoldsTheKeyboardAndGivesItBack)
     s.frames(30);
     ASSERT_EQ(ed->explRoutes()->route(), TrackPlayConfEdExplRoutes::Route::EdLyrEdPop2IfIndLine);
     EXPECT_TRUE(next->hasActiveFocus());
-    s.key(Qt::Key_Return);
+    QTest::keyClick(&s.shown.window, Qt::Key_Return);
     s.frames(30);
     EXPECT_FALSE(ed->explRoutes()->genIsActive());
     EXPECT_TRUE(s.find("lyricTextInput")->hasActiveFocus());

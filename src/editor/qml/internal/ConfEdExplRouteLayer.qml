@@ -37,7 +37,7 @@ ExplRouteOverlay {
               body: qsTr("Tap a row\u2019s \u270E to change its words or its time.") },
             { title: qsTr("Time it while it plays"),
               body: qsTr("Play the track and tap a row\u2019s \u25CF right as its line starts: the line takes the play time.") },
-            { title: qsTr("Drag onto the bar"),
+            { title: qsTr("Drag onto the timeline"),
               body: qsTr("Or drag Drag to the timeline onto the timeline at the bottom: a new line starts where you let go.") },
             { title: qsTr("From the keyboard"),
               body: qsTr("While it plays, select a row and press Enter as the line starts. Left and Right nudge it.") }
