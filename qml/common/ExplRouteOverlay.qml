@@ -22,9 +22,37 @@ FadingLayer {
     shown: routes.genIsActive
     fadeInMs: 200
     fadeOutMs: 250
+    // The card keeps the pointer from what lies below, so it keeps the keyboard too: on its next
+    // button, with its ring, also when another route or part takes the card's place.
     onShownChanged: {
-        if (shown)
-            next.forceActiveFocus();
+        if (shown) {
+            focusBeforeShown = Window.activeFocusItem;
+            next.forceActiveFocus(Qt.TabFocusReason);
+        } else {
+            if (next.activeFocus && focusBeforeShown)
+                focusBeforeShown.forceActiveFocus(Qt.OtherFocusReason);
+            focusBeforeShown = null;
+        }
+    }
+    onCurrentPartChanged: {
+        if (shown && currentPart)
+            next.forceActiveFocus(Qt.TabFocusReason);
+    }
+    // A layer below that takes the keyboard as it comes up (the popup a route explains) gets it
+    // once the route is over; until then the card keeps it.
+    Connections {
+        target: root.Window.window
+        enabled: root.shown
+        function onActiveFocusItemChanged() {
+            const now = root.Window.activeFocusItem;
+            if (!now || root.holds(now))
+                return;
+            root.focusBeforeShown = now;
+            Qt.callLater(() => {
+                if (root.shown)
+                    next.forceActiveFocus(Qt.TabFocusReason);
+            });
+        }
     }
 
     Rectangle {
@@ -38,6 +66,9 @@ FadingLayer {
         readonly property real pad: 8 * root.u
 
         objectName: "explRouteCard"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.currentPart ? root.currentPart.title : ""
+        Accessible.description: root.currentPart ? root.currentPart.body : ""
         visible: root.currentPart !== null
         width: Math.min(root.width - 12 * root.u, 230 * root.u)
         height: column.implicitHeight + 2 * pad

@@ -13,6 +13,7 @@
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace quavolin;
 
@@ -39,6 +40,15 @@ protected:
         s.launchLibrary();
         TrackPlayConfEdSysController* ed = s.openTrack(QStringLiteral("Blue Hour"));
         s.frames();
+        return ed;
+    }
+    // Opened by a user who has yet to finish these routes, their first card in view.
+    TrackPlayConfEdSysController* openNewTo(std::initializer_list<bool StoredAppSettingsRuntimeRep::*> routes)
+    {
+        for (auto flag : routes)
+            GlobalStatics::currActStorAppSettRuntRep.*flag = false;
+        TrackPlayConfEdSysController* ed = open();
+        s.frames(30);
         return ed;
     }
     // The add button, past the choice of a single line where the screen asks for it.
@@ -443,11 +453,10 @@ TEST_F(ConfEdSceneFlow, TheSampleTrackIsNeverWritten)
 TEST_F(ConfEdSceneFlow, ANewUserIsWalkedThroughTheEditorAndThePopupsOnce)
 {
     StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
-    settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute = false;
-    settings.hasDoneUserTutTrackPlayConfEdEdLyrEdPop1ExplRoute = false;
-    TrackPlayConfEdSysController* ed = open();
+    TrackPlayConfEdSysController* ed =
+        openNewTo({&StoredAppSettingsRuntimeRep::hasDoneUserTutTrackPlayConfEdEdGenExplRoute,
+                   &StoredAppSettingsRuntimeRep::hasDoneUserTutTrackPlayConfEdEdLyrEdPop1ExplRoute});
     ASSERT_NE(ed, nullptr);
-    s.frames(30);
     QQuickItem* card = s.find("explRouteCard");
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
@@ -476,6 +485,37 @@ TEST_F(ConfEdSceneFlow, ANewUserIsWalkedThroughTheEditorAndThePopupsOnce)
     s.frames(30);
     EXPECT_FALSE(s.find("explRouteLayer")->property("shown").toBool());
     EXPECT_TRUE(ed->popups()->addNewLyricIsActive()) << "the popup the route explained stays";
+}
+
+// The card keeps the keyboard while it shows: its next button holds the focus with its ring, the
+// keys step through the route, and the focus goes back where it was once the route is over.
+TEST_F(ConfEdSceneFlow, TheRouteCardHoldsTheKeyboardAndGivesItBack)
+{
+    StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
+    TrackPlayConfEdSysController* ed =
+        openNewTo({&StoredAppSettingsRuntimeRep::hasDoneUserTutTrackPlayConfEdEdGenExplRoute,
+                   &StoredAppSettingsRuntimeRep::hasDoneUserTutTrackPlayConfEdEdLyrEdPop2IfIndLineExplRoute});
+    ASSERT_NE(ed, nullptr);
+    QQuickItem* next = s.find("explRouteNext");
+    ASSERT_NE(next, nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        EXPECT_TRUE(next->hasActiveFocus()) << "part " << ed->explRoutes()->part();
+        EXPECT_TRUE(next->property("visualFocus").toBool()) << "part " << ed->explRoutes()->part();
+        QTest::keyClick(&s.shown.window, key);
+        s.frames(30);
+    }
+    EXPECT_FALSE(ed->explRoutes()->genIsActive());
+    EXPECT_TRUE(settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute);
+
+    // A popup's route comes over the popup's own input, and hands it back.
+    ed->TrigContexPopup(TrackPlayConfEdContexPopupType::AddNewLyricIndLine);
+    s.frames(30);
+    ASSERT_EQ(ed->explRoutes()->route(), TrackPlayConfEdExplRoutes::Route::EdLyrEdPop2IfIndLine);
+    EXPECT_TRUE(next->hasActiveFocus());
+    QTest::keyClick(&s.shown.window, Qt::Key_Return);
+    s.frames(30);
+    EXPECT_FALSE(ed->explRoutes()->genIsActive());
+    EXPECT_TRUE(s.find("lyricTextInput")->hasActiveFocus());
 }
 
 } // namespace

@@ -404,6 +404,50 @@ TEST_P(ConfEdSceneShapes, TheTransportWhileTimingLyricsAndAfterATurn)
     transport.PauseTrackPlayPrev();
 }
 
+// The explanation cards over the screen, over the popup they explain and along a list's long
+// route: each card whole inside the window at every shape.
+TEST_P(ConfEdSceneShapes, TheRouteCardsFitOverTheScreenAndItsPopups)
+{
+    StoredAppSettingsRuntimeRep& settings = GlobalStatics::currActStorAppSettRuntRep;
+    settings.hasDoneUserTutTrackPlayConfEdEdGenExplRoute = false;
+    settings.hasDoneUserTutTrackPlayConfEdEdLyrExplRoute = false;
+    settings.hasDoneUserTutTrackPlayConfEdEdLyrEdPop1ExplRoute = false;
+    TrackPlayConfEdSysController* ed =
+        s.openTrack(QStringLiteral("The Long Way Round (Extended Live Version)"));
+    ASSERT_NE(ed, nullptr);
+    s.frames(30);
+    TrackPlayConfEdExplRoutes* routes = ed->explRoutes();
+    const QQuickItem* card = s.find("explRouteCard");
+    ASSERT_NE(card, nullptr);
+    const auto expectWhole = [&](const char* what) {
+        const QRectF r = card->mapRectToScene(card->boundingRect());
+        EXPECT_TRUE(card->isVisible()) << what;
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(GetParam().size)).contains(r)) << what;
+    };
+    ASSERT_EQ(routes->route(), TrackPlayConfEdExplRoutes::Route::EdGen);
+    expectWhole("general");
+    shot(QStringLiteral("route-general"));
+    for (int i = 0; i < 3; ++i)
+        routes->NextExplRoutePart();
+
+    ed->ChangeCurrUISectChoi(Sect::Lyrics);
+    routes->NextExplRoutePart();
+    s.frames(30);
+    ASSERT_EQ(routes->route(), TrackPlayConfEdExplRoutes::Route::EdLyrIfExLyr);
+    for (int part = 1; part <= 5; ++part) {
+        expectWhole("list");
+        shot(QStringLiteral("route-lyric-list-%1").arg(part));
+        routes->NextExplRoutePart();
+        s.frames(10);
+    }
+
+    ed->TrigContexPopup(Popup::AddNewLyric);
+    s.frames(30);
+    ASSERT_EQ(routes->route(), TrackPlayConfEdExplRoutes::Route::EdLyrEdPop1);
+    expectWhole("popup");
+    shot(QStringLiteral("route-popup"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ConfEdSceneShapes,
                          ::testing::Values(ShapeCase{"landscape-smallest", {1280, 720}, -2.f, false},
                                            ShapeCase{"landscape-largest", {1280, 720}, 5.f, false},

@@ -28,17 +28,17 @@ ExplRouteOverlay {
         ],
         [TrackPlayConfEdExplRoutes.EdLyrIfNoLyr]: [
             { title: qsTr("Add your first line"),
-              body: qsTr("Tap Add lyric to type a line, or bring in a whole text or LRC file.") }
+              body: qsTr("Tap Add lyric to type a line, or read every line of a text or LRC document.") }
         ],
         [TrackPlayConfEdExplRoutes.EdLyrIfExLyr]: [
             { title: qsTr("Your lines"),
               body: qsTr("Each row is one line and the time it appears, in minutes and seconds.") },
             { title: qsTr("Change a line"),
-              body: qsTr("Tap Edit to change a line\u2019s words or its time.") },
+              body: qsTr("Tap a row\u2019s \u270E to change its words or its time.") },
             { title: qsTr("Time it while it plays"),
-              body: qsTr("Play the track and tap a row\u2019s record button right when the line starts.") },
-            { title: qsTr("Drag onto the bar"),
-              body: qsTr("Or drag the list\u2019s handle onto the bar at the bottom: a new line starts there.") },
+              body: qsTr("Play the track and tap a row\u2019s \u25CF right as its line starts: the line takes the play time.") },
+            { title: qsTr("Drag onto the timeline"),
+              body: qsTr("Or drag Drag to the timeline onto the timeline at the bottom: a new line starts where you let go.") },
             { title: qsTr("From the keyboard"),
               body: qsTr("While it plays, select a row and press Enter as the line starts. Left and Right nudge it.") }
         ],
@@ -55,10 +55,10 @@ ExplRouteOverlay {
               body: qsTr("Each row is a chord with the times it starts and ends.") },
             { title: qsTr("Change a chord"),
               body: qsTr("Tap Edit to change its name or its times.") },
-            { title: qsTr("Record start and end"),
-              body: qsTr("Play the track: tap record where the chord starts, and again where it ends.") },
+            { title: qsTr("Time it while it plays"),
+              body: qsTr("Play the track: press Drag the start as the chord starts, then Drag the end as it ends.") },
             { title: qsTr("Drag twice"),
-              body: qsTr("Drag the list\u2019s handle onto the bar for the start, then once more for the end.") },
+              body: qsTr("Or drag Drag the start onto the timeline at the bottom, then Drag the end.") },
             { title: qsTr("One at a time"),
               body: qsTr("Two chords cannot sound at once: the editor tells you when times overlap.") }
         ],
@@ -75,16 +75,16 @@ ExplRouteOverlay {
               body: qsTr("Each row is a marker at one moment, or a region from a start to an end.") },
             { title: qsTr("Change an event"),
               body: qsTr("Tap Edit to change its label, its colour or its times.") },
-            { title: qsTr("Record it"),
-              body: qsTr("Play the track and tap record at the moment; a region takes a second tap at its end.") },
+            { title: qsTr("Time it while it plays"),
+              body: qsTr("Play the track and press Drag the start at the moment; a region takes Drag the end too.") },
             { title: qsTr("Drag twice"),
-              body: qsTr("Drag the list\u2019s handle onto the bar for the start, then once more for the end.") },
+              body: qsTr("Or drag Drag the start onto the timeline at the bottom, and for a region Drag the end.") },
             { title: qsTr("Regions stay apart"),
               body: qsTr("Two regions cannot cover the same time; single markers can sit anywhere.") }
         ],
         [TrackPlayConfEdExplRoutes.EdLyrEdPop1]: [
             { title: qsTr("One line or a file"),
-              body: qsTr("Type a single line, or bring in every line of a text file at once.") },
+              body: qsTr("Choose One line to type a line, or From a document to read every line of a text or LRC file.") },
             { title: qsTr("Then Next"),
               body: qsTr("Next takes you to the next step. Cancel adds nothing.") }
         ],
@@ -93,8 +93,8 @@ ExplRouteOverlay {
               body: qsTr("Type the words, and the time in seconds when they show. 0 is the very start.") }
         ],
         [TrackPlayConfEdExplRoutes.EdLyrEdPop2IfDoc]: [
-            { title: qsTr("Lines from a file"),
-              body: qsTr("Each line of the file becomes a row, from the start time on, one spacing apart. LRC files keep their own times.") }
+            { title: qsTr("Lines from a document"),
+              body: qsTr("Tap Choose document. Its lines start at First line at, Seconds between lines apart.") }
         ],
         [TrackPlayConfEdExplRoutes.EdChordEdPop]: [
             { title: qsTr("The chord"),
