@@ -29,6 +29,15 @@ Item {
         }
         return false;
     }
+    // Whether `item` is in another layer that shows: one over this layer (a tutorial card over a
+    // popup) keeps the keyboard it took.
+    function inOtherShownLayer(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up !== root && up.shown === true && typeof up.holds === "function")
+                return true;
+        }
+        return false;
+    }
     // The next control of the layer's own in the Tab chain, round from its last to its first.
     function nextInside(from: Item, forward: bool): Item {
         let next = from;
@@ -42,7 +51,7 @@ Item {
         return null;
     }
     function takeFocus() {
-        if (!shown || !takesFocus || holds(Window.activeFocusItem))
+        if (!shown || !takesFocus || holds(Window.activeFocusItem) || inOtherShownLayer(Window.activeFocusItem))
             return;
         const first = initialFocus && initialFocus.visible ? initialFocus : nextInside(root, true);
         if (first)
@@ -72,8 +81,13 @@ Item {
                 root.lastFocusInside = now;
                 return;
             }
-            if (!now || !from || !from.visible || !root.holds(from))
+            if (root.inOtherShownLayer(now))
                 return;
+            // Sent out of the layer other than by Tab (a layer over it that went): taken back.
+            if (!now || !from || !from.visible || !root.holds(from)) {
+                Qt.callLater(root.takeFocus);
+                return;
+            }
             const forward = from.nextItemInFocusChain(true) === now;
             if (!forward && from.nextItemInFocusChain(false) !== now)
                 return;
