@@ -646,7 +646,7 @@ protected:
     TrackPlayConfEdTimEvListModel rows;
     TrackPlayConfEdContexPopups popups;
     TrackPlayConfEdPendTimEv pend{
-        rows, popups, {[] { return std::optional<float>(); }, [] {}, [](Popup, Popup) {}}};
+        rows, popups, {[] { return std::optional<float>(); }, [] {}, [](TrackPlayConfEdTimeNotif, Popup) {}}};
 };
 
 TEST_F(ConfEdTimEvDrop, TheDroppedTimesFillTheDetailsOnceAndNeverTheNextAddition)
