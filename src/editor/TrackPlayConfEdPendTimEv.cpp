@@ -132,12 +132,12 @@ bool TrackPlayConfEdPendTimEv::SubmitPendingTimelineEventEntry()
     if (!m_isPendingNewTimelineEvent)
         return false;
     if (m_currPend.isRegion()) {
-        const std::optional<Popup> issue =
+        const TrackPlayConfEdTimeNotif issue =
             regionIssue(m_currPend.eventRegDurTypeTrigStartTime, m_currPend.eventRegDurTypeTrigEndTime,
                         m_pendNewTimEvIsEditBool ? m_pendNewTimEvIsEditRowId : 0);
         // The pending event stays as typed: confirming brings the details popup back with it.
-        if (issue) {
-            m_hooks.showTimeNotif(*issue, Popup::EditTimEv);
+        if (issue != TrackPlayConfEdTimeNotif::None) {
+            m_hooks.showTimeNotif(issue, Popup::EditTimEv);
             return false;
         }
     }
@@ -279,7 +279,7 @@ void TrackPlayConfEdPendTimEv::ChanTimEvTrigTimeFromRecTimeButPotTogg(int rowId)
     if (recording == 0) {
         // A start inside another region is refused at once.
         if (TrackPlayConfEdTimeChecks::isInsideOther(*now, rowId, regionRows())) {
-            m_hooks.showTimeNotif(Popup::TimeOverlapNotif, Popup::Nothing);
+            m_hooks.showTimeNotif(TrackPlayConfEdTimeNotif::TimeOverlapNotif, Popup::Nothing);
             return;
         }
         m_currActPrevTimingButtonStartTimeTimEv = row.eventRegDurTypeTrigStartTime;
@@ -289,10 +289,10 @@ void TrackPlayConfEdPendTimEv::ChanTimEvTrigTimeFromRecTimeButPotTogg(int rowId)
         setRecordingRowId(rowId);
         return;
     }
-    const std::optional<Popup> issue = regionIssue(row.eventRegDurTypeTrigStartTime, *now, rowId);
-    if (issue) {
+    const TrackPlayConfEdTimeNotif issue = regionIssue(row.eventRegDurTypeTrigStartTime, *now, rowId);
+    if (issue != TrackPlayConfEdTimeNotif::None) {
         CancelTimEvRecording();
-        m_hooks.showTimeNotif(*issue, Popup::Nothing);
+        m_hooks.showTimeNotif(issue, Popup::Nothing);
         return;
     }
     row.eventRegDurTypeTrigEndTime = *now;
@@ -339,20 +339,9 @@ QList<TrackPlayConfEdTimedRow> TrackPlayConfEdPendTimEv::regionRows() const
     return regions;
 }
 
-std::optional<TrackPlayConfEdContexPopupType> TrackPlayConfEdPendTimEv::regionIssue(float start, float end,
-                                                                                    int ownRowId) const
+TrackPlayConfEdTimeNotif TrackPlayConfEdPendTimEv::regionIssue(float start, float end, int ownRowId) const
 {
-    switch (TrackPlayConfEdTimeChecks::check(start, end, ownRowId, regionRows())) {
-    case TrackPlayConfEdTimeNotif::TimeOverlapNotif:
-        return Popup::TimeOverlapNotif;
-    case TrackPlayConfEdTimeNotif::TimeEndsBeforeNotif:
-        return Popup::TimeEndsBeforeNotif;
-    case TrackPlayConfEdTimeNotif::TimeOverlapAndEndsBeforeNotif:
-        return Popup::TimeOverlapAndEndsBeforeNotif;
-    case TrackPlayConfEdTimeNotif::None:
-        break;
-    }
-    return std::nullopt;
+    return TrackPlayConfEdTimeChecks::check(start, end, ownRowId, regionRows());
 }
 
 } // namespace quavolin

@@ -67,7 +67,7 @@ public:
         std::function<std::optional<float>()> transportNow;
         std::function<void()> madeChange;
         // Shows a time notification; confirming it opens `reopen` again.
-        std::function<void(Popup notification, Popup reopen)> showTimeNotif;
+        std::function<void(TrackPlayConfEdTimeNotif notif, Popup reopen)> showTimeNotif;
     };
     // The two times a timeline drag dropped on the transport, as texts.
     using DroppedTexts = TrackPlayConfEdTransDrag::Drop;
@@ -146,7 +146,7 @@ private:
     // The region rows as the time checks see them; one-shot events take no part.
     [[nodiscard]] QList<TrackPlayConfEdTimedRow> regionRows() const;
     // The notification a region [start, end] calls for against the other regions, if any.
-    [[nodiscard]] std::optional<Popup> regionIssue(float start, float end, int ownRowId) const;
+    [[nodiscard]] TrackPlayConfEdTimeNotif regionIssue(float start, float end, int ownRowId) const;
 
     TrackPlayConfEdTimEvListModel& m_rows;
     TrackPlayConfEdContexPopups& m_popups;

@@ -71,9 +71,10 @@ TrackPlayConfEdSysController::TrackPlayConfEdSysController(Services services, QO
           }
           return 0;
       }),
-      m_pendTimEv(m_timEvRows, m_popups,
-                  {[this] { return transportNow(); }, [this] { MadeChange(); },
-                   [this](Popup notification, Popup reopen) { m_timeNotifs.Trig(notification, reopen); }}),
+      m_pendTimEv(
+          m_timEvRows, m_popups,
+          {[this] { return transportNow(); }, [this] { MadeChange(); },
+           [this](TrackPlayConfEdTimeNotif notif, Popup reopen) { m_timeNotifs.Show(notif, reopen); }}),
       m_drag(dragHooks())
 {
     m_frames = m_s.clock->subscribe([this](float dt) { step(dt); });

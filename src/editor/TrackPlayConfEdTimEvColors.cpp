@@ -41,10 +41,13 @@ QString TrackPlayConfEdTimEvColors::DisplayName(const QString& spec)
 ColorRgba TrackPlayConfEdTimEvColors::LabelColor(const QString& spec,
                                                  const TrackPlayTimEvLandmarkColTintSet& tints)
 {
+    // Only the whole text after the prefix names a tint: the file reader forgives trailing text
+    // ("(HC)HCBlue(x)"), but the label would then colour a name it does not show as that tint.
     static const ColorRgba white{255, 255, 255, 255};
-    if (!spec.startsWith(TrackPlayTimEvColorSpec::Named({})))
+    const QString prefix = TrackPlayTimEvColorSpec::Named({});
+    if (!spec.startsWith(prefix))
         return white;
-    return TrackPlayTimEvColorSpec::Read(spec, tints).value_or(white);
+    return TrackPlayTimEvColorSpec::Tint(QStringView(spec).sliced(prefix.size()), tints).value_or(white);
 }
 
 QColor TrackPlayConfEdTimEvColors::ToQColor(ColorRgba color)

@@ -413,6 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"an explicit colour", QStringLiteral("(RGBA)255, 0, 0, 255"),
                   QStringLiteral("(RGBA)255, 0, 0, 255"), white},
         LabelCase{"a tint name without its prefix", QStringLiteral("HCRed"), QStringLiteral("HCRed"), white},
+        LabelCase{"a tint name with text after it", QStringLiteral("(HC)HCBlue(x)"),
+                  QStringLiteral("(HC)HCBlue(x)"), white},
+        LabelCase{"a tint name in a longer name", QStringLiteral("(HC)HCBlue2"),
+                  QStringLiteral("(HC)HCBlue2"), white},
         LabelCase{"an image", QStringLiteral("(HC)<img src=\"http://127.0.0.1:9/x.png\">"),
                   QStringLiteral("(HC)<img src=\"http://127.0.0.1:9/x.png\">"), white},
         LabelCase{"markup and entities", QStringLiteral("</font></b><font color=\"#00FF00\">&amp;"),
@@ -642,7 +646,7 @@ protected:
     TrackPlayConfEdTimEvListModel rows;
     TrackPlayConfEdContexPopups popups;
     TrackPlayConfEdPendTimEv pend{
-        rows, popups, {[] { return std::optional<float>(); }, [] {}, [](Popup, Popup) {}}};
+        rows, popups, {[] { return std::optional<float>(); }, [] {}, [](TrackPlayConfEdTimeNotif, Popup) {}}};
 };
 
 TEST_F(ConfEdTimEvDrop, TheDroppedTimesFillTheDetailsOnceAndNeverTheNextAddition)
