@@ -75,6 +75,8 @@ AppShell::AppShell(const QString& dataDir)
 
 void AppShell::registerServices()
 {
+    QObject::connect(&m_audio, &AudioEngine::outputDeviceChanged, &m_deviceNotice,
+                     &OutputDeviceNotice::outputDeviceChanged);
     m_tags.add(QStringLiteral("CurrActAudioClipLoaderForGlobStat"), &m_audioClipLoader);
     m_tags.add(QStringLiteral("CurrActTextureLoaderForGlobStat"), &m_textureLoader);
     m_tags.add(QStringLiteral("CurrActGenLoadOvContForGlobStat"), &m_loadOverlay);

@@ -8,6 +8,7 @@
 #include "core/GlobalStaticsLaunchSetter.h"
 #include "core/InitLoadController.h"
 #include "core/NoticeController.h"
+#include "core/OutputDeviceNotice.h"
 #include "core/PreRelTestPopupConstVar.h"
 #include "core/ResponsiveUIController.h"
 #include "core/SceneChangeController.h"
@@ -78,6 +79,7 @@ private:
     FrameAnimationPlayer m_loadingAnimation;
     GenLoadOvController m_loadOverlay;
     NoticeController m_notice;
+    OutputDeviceNotice m_deviceNotice{m_notice};
     FolderChoiQuickDialog m_folderDialog;
     TrackLibRunView m_libRunView;
     PreRelTestPopupConstVar m_preRelTestMark;

@@ -63,7 +63,7 @@ bool isMissingTrack(const QString& audioPath)
 
 TrackPlaySysController::TrackPlaySysController(Services services, QObject* parent)
     : QObject(parent), m_s(std::move(services)),
-      m_stageKeys(*m_s.clock, *this, StagePrefsAccess::read().prefs),
+      m_stageKeys(*m_s.clock, *this, StagePrefsAccess::read().prefs), m_loop([this] { return player(); }),
       m_screenAwake(GlobalStatics::targPlatform)
 {
     // The layout watcher sets this screen's factor (base, platform and user offsets) only after
@@ -275,6 +275,7 @@ void TrackPlaySysController::InitTrackPlayMainInt()
     m_cue.build(m_currSpecTrackPlayConfig, player()->clipLength(),
                 scheme ? scheme->colSchLinTrackPlayTimEvLandmarkColTintSet
                        : TrackPlayTimEvLandmarkColTintSet{});
+    m_loop.reset(m_isIncInPlaylist);
     const bool hasLyrics = m_currSpecTrackPlayConfig.shouldShowLyrics &&
                            !m_currSpecTrackPlayConfig.targLyricsActStrArr.isEmpty();
     set(m_isNoLyrTrackInfoActive, !hasLyrics, &TrackPlaySysController::isNoLyrTrackInfoActiveChanged);
@@ -307,6 +308,7 @@ void TrackPlaySysController::step(float dt)
     // the hold scrubs as it does while paused.
     if (m_isPlaying && m_playHead.hasPress())
         TrigTrackPlayPauseTogg();
+    followLoopJump();
     if (m_isPlaying) {
         const float t = p->time();
         m_cue.stepPlaying(t, dt);
@@ -320,6 +322,18 @@ void TrackPlaySysController::step(float dt)
         stepScrubbing();
     }
     m_cue.showTime(p ? p->time() : 0.f);
+}
+
+void TrackPlaySysController::followLoopJump()
+{
+    if (!m_isInitialized || !m_loop.takeJump())
+        return;
+    if (m_isPlaying) {
+        m_cue.resetAfterScrub(player()->time());
+        return;
+    }
+    // Heard just before a pause: the cues start over when play resumes.
+    set(m_isPendingPostScrubReset, true, &TrackPlaySysController::isPendingPostScrubResetChanged);
 }
 
 void TrackPlaySysController::stepScrubbing()

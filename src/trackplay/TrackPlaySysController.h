@@ -12,6 +12,7 @@
 #include "storage/TrackLibraryPlaylistConfig.h"
 #include "storage/TrackPlayConfig.h"
 #include "trackplay/TrackPlayCueEngine.h"
+#include "trackplay/TrackPlayLoopCont.h"
 #include "trackplay/TrackPlayScrubPlayHeadCont.h"
 #include "trackplay/TrackPlaySetlistPicker.h"
 #include "trackplay/TrackPlayStageKeys.h"
@@ -71,6 +72,7 @@ class TrackPlaySysController : public QObject, public TrackPlayInitialisers, pri
     Q_PROPERTY(quavolin::TrackPlaySetlistPicker* skipTrackList READ skipTrackList CONSTANT)
     Q_PROPERTY(quavolin::TrackPlaySetlistPicker* quickSetlistView READ quickSetlistView CONSTANT)
     Q_PROPERTY(quavolin::TrackPlayStageKeys* stageKeys READ stageKeys CONSTANT)
+    Q_PROPERTY(quavolin::TrackPlayLoopCont* loop READ loop CONSTANT)
 
 public:
     struct Services
@@ -147,6 +149,7 @@ public:
     [[nodiscard]] TrackPlaySetlistPicker* skipTrackList() { return &m_skipTrackList; }
     [[nodiscard]] TrackPlaySetlistPicker* quickSetlistView() { return &m_quickSetlistView; }
     [[nodiscard]] TrackPlayStageKeys* stageKeys() { return &m_stageKeys; }
+    [[nodiscard]] TrackPlayLoopCont* loop() { return &m_loop; }
 
     [[nodiscard]] const TrackPlayConfig& currSpecTrackPlayConfig() const { return m_currSpecTrackPlayConfig; }
     [[nodiscard]] const std::optional<TrackPlayConfig>& currNextSpecTrackPlayConfigIfYesPlaylist() const
@@ -184,6 +187,8 @@ private:
 
     void step(float dt);
     void stepScrubbing();
+    // A jump back to the loop's start moves the time as a scrub does.
+    void followLoopJump();
     void reachTrackEnd();
     void onForegroundChanged(bool inForeground);
     void followCanvasScale(const UiCanvas* canvas);
@@ -266,6 +271,7 @@ private:
     TrackPlaySetlistPicker m_skipTrackList;
     TrackPlaySetlistPicker m_quickSetlistView;
     TrackPlayStageKeys m_stageKeys;
+    TrackPlayLoopCont m_loop;
     ScreenAwakeHold m_screenAwake;
 };
 

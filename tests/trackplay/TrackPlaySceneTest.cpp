@@ -126,11 +126,16 @@ protected:
         const QRect kept = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
                                .toAlignedRect()
                                .adjusted(-2, -2, 2, 2);
+        // The rehearsal bar is drawn over the card on purpose.
+        const QQuickItem* tools = item("rehearsalBar");
+        const QRect toolsArea = tools->mapRectToScene(QRectF(0, 0, tools->width(), tools->height()))
+                                    .toAlignedRect()
+                                    .adjusted(-2, -2, 2, 2);
         const QRgb background = shot.pixel(area.topLeft());
         int stray = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x)
-                stray += !kept.contains(x, y) && shot.pixel(x, y) != background;
+                stray += !kept.contains(x, y) && !toolsArea.contains(x, y) && shot.pixel(x, y) != background;
         }
         return stray;
     }

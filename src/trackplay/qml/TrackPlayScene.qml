@@ -90,6 +90,13 @@ Item {
         }
     }
 
+    // Above the pause card, whose setlist allowance it carries, and reachable while playing.
+    RehearsalBar {
+        u: root.barU
+        controller: root.controller
+        anchors { right: parent.right; bottom: chordStrip.top; margins: 3 * root.barU }
+    }
+
     StartPanel {
         anchors.fill: parent
         u: root.u

@@ -156,6 +156,12 @@ Item {
             }
         }
 
+        LoopMarkers {
+            anchors.fill: parent
+            u: root.u
+            loop: root.controller.loop
+        }
+
         // One way in for a tap, a drag and the arrow keys: each takes the play head to a point.
         MouseArea {
             id: scrubArea
